@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+class Shell;
+}
+class MenuBar1;
+
+// The documents that the system hands over with an open-documents event. Linux has no source for
+// this event; the handler exists so the rest of the program can rely on it.
+struct AppleEvent {
+    // The direct-object document list ("----"); absent when the event carries none.
+    std::optional<QStringList> documents;
+};
+
+// The one application object: the program's shared state and its shared operations.
+class App : public QObject {
+    Q_OBJECT
+  public:
+    App();
+    ~App() override;
+
+    // --- Shared state ---------------------------------------------------------------------------
+    QStringList adrBook;
+    bool alwAdrbook = false;
+    qint64 appVersion = 0;
+    QString errMsg;
+    QStringList exifData;
+    QStringList exifTags;
+    bool isProcessing = false;
+    qint64 isStatic = 0;
+    QStringList last10artists;
+    QStringList last10CameraMakes;
+    QStringList last10CameraModels;
+    QStringList last10copyrights;
+    QStringList last10docnames;
+    QStringList last10EditEXIFdates;
+    QStringList last10EditExtraInfos;
+    QStringList last10FilenamePatterns;
+    QStringList last10LensApertureFMaxs;
+    QStringList last10LensApertureFMins;
+    QStringList last10LensFocalMaxs;
+    QStringList last10LensFocalMins;
+    QStringList last10LensMakes;
+    QStringList last10LensModels;
+    qint64 msgOK = 0;
+    QString osversionText;
+    QString pathTodcraw;
+    QString pathToExiftool;
+    QString pathToffmpeg;
+    QString pathToGetfile;
+    QString pathToSetfile;
+    QString pathToTemp;
+    QList<qint64> previewWin;
+    qint64 removeData = 0;
+    QStringList setArtist;
+    QStringList setCamera;
+    QStringList setCoords;
+    QStringList setDates;
+    QString setDigits;
+    QStringList setKeywords;
+    QStringList setNumbers;
+    QStringList setOwnTags;
+    QStringList theFiles;
+    qint64 useDate = 0;
+
+    // --- Events and menu actions ----------------------------------------------------------------
+    bool Event_AppleEventReceived(const AppleEvent& event, const QString& eventClass, const QString& eventId);
+    void Event_Opening();
+    bool About_Action();
+    bool Preferences_Action();
+
+    // --- Operations -----------------------------------------------------------------------------
+    void arrangeKeywords();
+    QString convertKeywords(const QString& text);
+    void GetPathExiftool(const QString& path);
+    void GetPathFfmpeg(const QString& path);
+    void GetPathLibraw(const QString& path);
+    void initFields(const QString& mode);
+    void initSidebar();
+    void Preferences(const QString& mode);
+    void processBatch();
+    QStringList readEXIF(platform::Shell* shell, qint64 index, const QString& tagName);
+    void showMessage(const QString& text, const QString& kind);
+    QString sortKeywords(const QString& text);
+    QString splitKeywords(const QString& text, const QString& separator);
+
+    // --- User texts: App::ltCancel() and the rest, one getter per text -------------------------
+#define KST_TEXT(name, english) static QString name(const QString& language = QString());
+#include "texts/TextTable.inc"
+#undef KST_TEXT
+
+    // --- Application services ---------------------------------------------------------------------
+    static QString ShortVersion() {
+        return QStringLiteral("10.9");
+    }
+    static QString LongVersion();
+    void AllowAutoQuit(bool allow);
+    // Lets pending events run for at most the given time.
+    void DoEvents(int milliseconds);
+    // The wait pointer (true) or the standard pointer (false), for the whole application.
+    void setWaitCursor(bool wait);
+    bool waitCursorShown() const;
+    // Asks the program to quit; the opening stops at such a request.
+    void Quit();
+    bool quitRequested() const {
+        return m_quitRequested;
+    }
+    MenuBar1* MenuBar() const {
+        return m_menuBar;
+    }
+    void setMenuBar(MenuBar1* menuBar) {
+        m_menuBar = menuBar;
+    }
+
+  private:
+    bool m_quitRequested = false;
+    MenuBar1* m_menuBar = nullptr;
+};
+
+// The running application object; nullptr before it is created. Never creates one.
+App* AppInstance();

@@ -1,0 +1,122 @@
+#include "app/Message.h"
+
+#include "app/App.h"
+#include "app/PictureAssets.h"
+#include "platform/ModalSeam.h"
+#include "platform/SharedInstance.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+Message* MessageInstance() {
+    return platform::SharedInstance<Message>::get();
+}
+
+Message::Message() {
+    setObjectName(QStringLiteral("Message"));
+    setWindowTitle(QStringLiteral("Kestrola"));
+    // A title bar without close, minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(445, 170);
+    CreateControls();
+}
+
+void Message::CreateControls() {
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(20, 24, 64, 64);
+    Canvas1->setPixmap(iconrondklein().pixmap(64, 64));
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    Canvas1->setAttribute(Qt::WA_TranslucentBackground);
+
+    StaticText1 = new QLabel(this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(107, 24, 318, 87);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(345, 130, 80, 20);
+    PushButton1->setDefault(true);
+
+    PushButton2 = new QPushButton(App::ltCancel(), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(243, 130, 90, 20);
+    PushButton2->setAutoDefault(false);
+    PushButton2->setVisible(false);
+    PushButton2->setEnabled(false);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Pressed(PushButton1); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Pressed(PushButton2); });
+}
+
+QString Message::displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+void Message::PushButton1_Pressed(QPushButton*) {
+    AppInstance()->msgOK = 1;
+    MessageInstance()->Close();
+}
+
+void Message::PushButton2_Pressed(QPushButton*) {
+    AppInstance()->msgOK = 0;
+    MessageInstance()->Close();
+}
+
+void Message::ShowModal() {
+    if (isVisible())
+        hide(); // a visible window cannot become modal
+    platform::ModalSeam::execModal(this);
+}
+
+void Message::Close() {
+    m_closing = true;
+    platform::markClosed(this);
+    close();
+}
+
+void Message::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept(); // Escape does nothing here
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Message::closeEvent(QCloseEvent* event) {
+    // Only the buttons (through Close) end the dialog; the window manager's close does nothing.
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+    event->accept();
+}
+
+void App::showMessage(const QString& text, const QString& kind) {
+    setWaitCursor(false);
+    Message* dialog = MessageInstance();
+    dialog->StaticText1->setText(Message::displayText(text));
+    const bool question = kind.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
+    const bool progress = kind.compare(QStringLiteral("P"), Qt::CaseInsensitive) == 0;
+    dialog->PushButton2->setVisible(question);
+    dialog->PushButton2->setEnabled(question);
+    if (progress) {
+        dialog->show();
+        dialog->raise();
+        return;
+    }
+    // A waiting message must always be closable, also after the progress note hid OK.
+    dialog->PushButton1->setVisible(true);
+    dialog->PushButton1->setEnabled(true);
+    dialog->ShowModal();
+}

@@ -1,0 +1,53 @@
+#include "app/PictureAssets.h"
+
+#include <QFile>
+
+namespace pictureassets {
+
+namespace {
+int g_loads = 0;
+
+QIcon cached(std::optional<QIcon>& cache, const char* baseName) {
+    if (!cache)
+        cache = load(QStringLiteral(":/assets"), QString::fromLatin1(baseName));
+    return cache.value_or(QIcon());
+}
+} // namespace
+
+int loadCount() {
+    return g_loads;
+}
+
+std::optional<QIcon> load(const QString& folder, const QString& baseName) {
+    ++g_loads;
+    QIcon icon;
+    const QStringList suffixes{QString(), QStringLiteral("@2x"), QStringLiteral("@3x")};
+    for (const QString& suffix : suffixes) {
+        const QString path = folder + u'/' + baseName + suffix + QStringLiteral(".png");
+        if (!QFile::exists(path))
+            return std::nullopt;
+        icon.addFile(path);
+    }
+    return icon;
+}
+
+} // namespace pictureassets
+
+using pictureassets::cached;
+
+QIcon iconrond() {
+    static std::optional<QIcon> cache;
+    return cached(cache, "iconrond");
+}
+QIcon build1() {
+    static std::optional<QIcon> cache;
+    return cached(cache, "build1");
+}
+QIcon reload() {
+    static std::optional<QIcon> cache;
+    return cached(cache, "reload");
+}
+QIcon iconrondklein() {
+    static std::optional<QIcon> cache;
+    return cached(cache, "iconrondklein");
+}

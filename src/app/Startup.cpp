@@ -1,0 +1,62 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "platform/ExceptionGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+namespace {
+std::unique_ptr<App> g_appObject;
+}
+
+void InitMediaFileTypes() {}
+
+void CreateAppObject() {
+    g_appObject = std::make_unique<App>();
+    QApplication::setApplicationName(QStringLiteral("Kestrola"));
+    QApplication::setApplicationVersion(App::ShortVersion() + QStringLiteral(".0.0"));
+    g_appObject->setMenuBar(MenuBar1Instance());
+}
+
+void BindMenuHandlers() {
+    App* app = AppInstance();
+    QObject::connect(app->MenuBar()->Child(QStringLiteral("About")), &QAction::triggered, app,
+                     [app] { app->About_Action(); });
+    QObject::connect(app->MenuBar()->Child(QStringLiteral("Preferences")), &QAction::triggered, app,
+                     [app] { app->Preferences_Action(); });
+}
+
+void StartupInit() {
+    // Qt 6 always scales for high resolution screens and follows the desktop's palette.
+    InitMediaFileTypes();
+    CreateAppObject();
+    BindMenuHandlers();
+}
+
+void OpenDefaultWindow() {
+    Window1Instance();
+}
+
+int RunProgram() {
+    platform::setUnhandledErrorReporter([](const QString& what) {
+        if (App* app = AppInstance())
+            app->showMessage(QStringLiteral("An unexpected error ended the last action:\r") + what,
+                             QString());
+    });
+    if (!platform::guarded(StartupInit))
+        return 1;
+    // The opening runs inside the event loop, so that a quit request during it takes effect.
+    QTimer::singleShot(0, [] {
+        platform::guarded([] { AppInstance()->Event_Opening(); });
+        if (!AppInstance()->quitRequested())
+            platform::guarded(OpenDefaultWindow);
+    });
+    const int exitCode = QApplication::exec();
+    g_appObject.reset();
+    return exitCode;
+}

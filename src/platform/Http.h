@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// Sends one request and waits for its answer, never longer than the deadline. Returns the body, or
+// nothing when the request failed or no answer came in time.
+std::optional<QString> sendSync(const QByteArray& method, const QString& url, int deadlineMs);
+
+// The maker's web site (a build setting); empty means that nothing is ever sent there.
+QString siteBase();
+void setSiteBaseForTesting(const QString& base);
+
+// Opens an address in the default browser.
+void showUrl(const QString& url);
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Runs an outside program synchronously with an argument vector. Nothing here ever goes through a
+// command interpreter: each argument reaches the program exactly as given.
+class Shell {
+  public:
+    static constexpr int kNoTimeOut = -1;
+
+    // Time-out in milliseconds for each execute(); kNoTimeOut waits for the program to end.
+    void setTimeOut(int milliseconds) { m_timeOut = milliseconds; }
+    int timeOut() const { return m_timeOut; }
+
+    // When true (the default) the program's error output is appended to result().
+    void setMergeErrorOutput(bool merge) { m_mergeErrors = merge; }
+    // Sends the program's standard output to a file instead of result().
+    void setStandardOutputFile(const QString& path) { m_outputFile = path; }
+
+    // Runs the program (a path, possibly in the stored form with surrounding double quotes) and waits.
+    void execute(const QString& program, const QStringList& arguments);
+
+    QString result() const { return m_result; }
+    // The program's exit code; -1 when it could not start, crashed or was killed at the time-out.
+    int errorCode() const { return m_errorCode; }
+    bool timedOut() const { return m_timedOut; }
+    bool started() const { return m_started; }
+    // The last command in its display form (for logs only).
+    QString commandLine() const { return m_commandLine; }
+
+    void close() {}
+
+    // The command in POSIX single-quote form, for logs and messages. Never executed.
+    static QString displayForm(const QString& program, const QStringList& arguments);
+    static QString quoteArgument(const QString& argument);
+    // Strips surrounding blanks and one pair of surrounding double quotes (the stored path form).
+    static QString programFromStoredPath(const QString& stored);
+
+  private:
+    int m_timeOut = kNoTimeOut;
+    bool m_mergeErrors = true;
+    QString m_outputFile;
+    QString m_result;
+    QString m_commandLine;
+    int m_errorCode = -1;
+    bool m_timedOut = false;
+    bool m_started = false;
+};
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/Shell.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using platform::Shell;
+
+namespace {
+
+// Arguments that a command interpreter would change; the shell must hand each over untouched.
+const QStringList kAwkwardArguments{
+    QStringLiteral("two words"),  QStringLiteral("it's"),
+    QStringLiteral("say \"hi\""), QStringLiteral("$(touch /tmp/kst-pwned)"),
+    QStringLiteral("`id`"),       QStringLiteral("line\nbreak"),
+    QStringLiteral("-n"),         QStringLiteral("Zürich café"),
+    QStringLiteral(""),           QStringLiteral("a;b|c&d>e"),
+    QStringLiteral("*"),          QStringLiteral("back\\slash"),
+};
+
+QStringList splitNullSeparated(const QString& text) {
+    QStringList parts = text.split(QChar(u'\0'));
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+
+} // namespace
+
+TEST(Shell, ArgumentsReachTheProgramUnchanged) {
+    Shell shell;
+    shell.execute(QStringLiteral("/usr/bin/printf"),
+                  QStringList{QStringLiteral("%s\\0")} + kAwkwardArguments);
+    EXPECT_EQ(shell.errorCode(), 0);
+    EXPECT_EQ(splitNullSeparated(shell.result()), kAwkwardArguments);
+}
+
+TEST(Shell, StoredPathFormWithQuotesRuns) {
+    Shell shell;
+    shell.execute(QStringLiteral(" \"/usr/bin/printf\" "), {QStringLiteral("ok")});
+    EXPECT_EQ(shell.result(), QStringLiteral("ok"));
+    EXPECT_EQ(Shell::programFromStoredPath(QStringLiteral("\"/opt/my tools/exiftool\"")),
+              QStringLiteral("/opt/my tools/exiftool"));
+}
+
+TEST(Shell, ExitCodeAndMergedErrorOutput) {
+    Shell shell;
+    shell.execute(QStringLiteral("/bin/ls"), {QStringLiteral("/no/such/file")});
+    EXPECT_NE(shell.errorCode(), 0);
+    EXPECT_TRUE(shell.result().contains(QStringLiteral("/no/such/file")));
+
+    shell.setMergeErrorOutput(false);
+    shell.execute(QStringLiteral("/bin/ls"), {QStringLiteral("/no/such/file")});
+    EXPECT_TRUE(shell.result().isEmpty());
+}
+
+TEST(Shell, MissingProgramGivesNoOutputAndMinusOne) {
+    Shell shell;
+    shell.execute(QStringLiteral("/no/such/exiftool"), {});
+    EXPECT_FALSE(shell.started());
+    EXPECT_EQ(shell.errorCode(), -1);
+    EXPECT_TRUE(shell.result().isEmpty());
+}
+
+TEST(Shell, TimeOutKillsTheProgram) {
+    Shell shell;
+    shell.setTimeOut(300);
+    QElapsedTimer clock;
+    clock.start();
+    shell.execute(QStringLiteral("/bin/sleep"), {QStringLiteral("10")});
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(shell.timedOut());
+    EXPECT_EQ(shell.errorCode(), -1);
+}
+
+TEST(Shell, DisplayFormSplitByPosixShellGivesTheSameArguments) {
+    const QString display = Shell::displayForm(QStringLiteral("/usr/bin/printf"), kAwkwardArguments);
+    // Only this test hands the display form to an interpreter, to prove it quotes faithfully.
+    QProcess split;
+    split.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("eval \"set -- $1\"; shift; for a in \"$@\"; do printf '%s\\0' \"$a\"; done"),
+                 QStringLiteral("sh"), display});
+    ASSERT_TRUE(split.waitForFinished(5000));
+    EXPECT_EQ(splitNullSeparated(QString::fromUtf8(split.readAllStandardOutput())), kAwkwardArguments);
+    EXPECT_EQ(Shell::quoteArgument(QStringLiteral("/plain/path.jpg")), QStringLiteral("/plain/path.jpg"));
+    EXPECT_EQ(Shell::quoteArgument(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
+}

@@ -1,0 +1,36 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <ctime>
+
+TestEnvironment::TestEnvironment(const QByteArray& timeZone) {
+    QDir().mkpath(config());
+    QDir().mkpath(documents());
+    setVariable("HOME", home().toUtf8());
+    setVariable("XDG_CONFIG_HOME", config().toUtf8());
+    setVariable("XDG_DOCUMENTS_DIR", documents().toUtf8());
+    setVariable("TZ", timeZone);
+    tzset();
+}
+
+TestEnvironment::~TestEnvironment() {
+    for (const auto& [name, saved] : m_saved) {
+        if (saved.first)
+            qputenv(name.constData(), saved.second);
+        else
+            qunsetenv(name.constData());
+    }
+    tzset();
+}
+
+QString TestEnvironment::folder(const QString& name) const {
+    const QString path = m_dir.path() + u'/' + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+void TestEnvironment::setVariable(const char* name, const QByteArray& value) {
+    if (!m_saved.count(name))
+        m_saved[name] = {qEnvironmentVariableIsSet(name), qgetenv(name)};
+    qputenv(name, value);
+}
