@@ -5,9 +5,11 @@
 #include "app/Toolbar1.h"
 #include "platform/SharedInstance.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +38,12 @@ Window1::Window1() {
     ProcInfo->setObjectName(QStringLiteral("ProcInfo"));
     layout->addWidget(FileList);
     layout->addWidget(ProcInfo);
+    EditKeyword = new QPlainTextEdit(central);
+    EditKeyword->setObjectName(QStringLiteral("EditKeyword"));
+    CheckBoxRemove = new QCheckBox(central);
+    CheckBoxRemove->setObjectName(QStringLiteral("CheckBoxRemove"));
+    layout->addWidget(EditKeyword);
+    layout->addWidget(CheckBoxRemove);
     setCentralWidget(central);
 }
 

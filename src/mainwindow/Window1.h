@@ -3,7 +3,9 @@
 #include <QMainWindow>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QTreeWidget;
 class Toolbar1;
 
@@ -16,6 +18,8 @@ class Window1 : public QMainWindow {
     QTreeWidget* FileList = nullptr;
     QLabel* ProcInfo = nullptr;
     Toolbar1* Toolbar11 = nullptr;
+    QPlainTextEdit* EditKeyword = nullptr;
+    QCheckBox* CheckBoxRemove = nullptr;
 
     void runOpening() {}
     void showFileList();
