@@ -2,6 +2,15 @@
 
 #include <QFile>
 
+// The picture files are built into the static library; make sure they are registered.
+static void registerAssets() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace pictureassets {
 
 namespace {
@@ -19,6 +28,7 @@ int loadCount() {
 }
 
 std::optional<QIcon> load(const QString& folder, const QString& baseName) {
+    registerAssets();
     ++g_loads;
     QIcon icon;
     const QStringList suffixes{QString(), QStringLiteral("@2x"), QStringLiteral("@3x")};
