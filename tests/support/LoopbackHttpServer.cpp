@@ -1,0 +1,32 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <QTcpSocket>
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        }
+    });
+}
+
+QString LoopbackHttpServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
+}
+
+void LoopbackHttpServer::answer(QTcpSocket* socket) {
+    const QByteArray request = socket->readAll();
+    const QList<QByteArray> firstLine = request.left(request.indexOf("\r\n")).split(' ');
+    if (firstLine.size() < 2)
+        return;
+    const QString path = QString::fromUtf8(firstLine[1]);
+    m_requests << QString::fromUtf8(firstLine[0]) + u' ' + path;
+    if (!m_bodies.contains(path))
+        return; // no answer at all
+    const QByteArray body = m_bodies.value(path);
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    socket->disconnectFromHost();
+}
