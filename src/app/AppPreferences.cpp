@@ -1,3 +1,51 @@
 #include "app/App.h"
+#include "app/PreferencesFile.h"
+#include "platform/Exceptions.h"
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
 
-void App::Preferences(const QString&) {}
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+
+bool isMode(const QString& mode, const char* letter) {
+    return QString::compare(mode, QLatin1String(letter), Qt::CaseInsensitive) == 0;
+}
+
+// The system's error code of the failed operation, or a generic one where Qt refused on its own.
+int lastErrorNumber() {
+    return errno != 0 ? errno : EIO;
+}
+
+void writeOrThrow(const QString& path, const QStringList& lines) {
+    QString error;
+    errno = 0;
+    if (!platform::writeLinesAtomically(path, lines, &error))
+        throw platform::IOException(QStringLiteral("Cannot save %1: %2").arg(path, error), lastErrorNumber());
+}
+
+QStringList readOrThrow(const QString& path) {
+    QStringList lines;
+    QString error;
+    errno = 0;
+    if (!platform::readLines(path, lines, &error))
+        throw platform::IOException(QStringLiteral("Cannot read %1: %2").arg(path, error), lastErrorNumber());
+    return lines;
+}
+
+} // namespace
+
+// Errors of the file operations go on to the caller as platform::IOException. A failed read leaves
+// every setting but alwAdrbook as it was; a failed save leaves the old file as it was.
+void App::Preferences(const QString& mode) {
+    const QString path = platform::preferencesFile(preferencesFileName);
+    if (isMode(mode, "R")) {
+        alwAdrbook = true;
+        if (!QFileInfo::exists(path))
+            writeOrThrow(path, defaultPreferencesLines());
+        readPreferencesLines(*this, readOrThrow(path));
+    } else if (isMode(mode, "S")) {
+        writeOrThrow(path, savedPreferencesLines(*this));
+    }
+}

@@ -1,0 +1,233 @@
+#include "app/PreferencesFile.h"
+
+#include "app/App.h"
+
+#include <vector>
+
+namespace {
+
+const QString joiner = QStringLiteral("{|}");
+const QString endMarker = QStringLiteral("[--]");
+
+const QStringList defaultCoords{QStringLiteral("52.139614"), QStringLiteral("6.2078")};
+const QStringList defaultDates{QStringLiteral("0-DateTimeOriginal"),       QStringLiteral("1-CreateDate"),
+                               QStringLiteral("2-DateTimeDigitized"),      QStringLiteral("3-GPSDateTime"),
+                               QStringLiteral("4-SubSecDateTimeOriginal"), QStringLiteral("5-ModifyDate"),
+                               QStringLiteral("6-FileModifyDate")};
+const QStringList defaultNumbers{QStringLiteral("0-SequenceNumber"),
+                                 QStringLiteral("1-ImageNumber"),
+                                 QStringLiteral("2-ImageCount"),
+                                 QStringLiteral("3-ShutterCount"),
+                                 QStringLiteral("4-ShotNumberSincePowerUp"),
+                                 QStringLiteral("5-SubSecTime"),
+                                 QStringLiteral("6-SubSecTimeOriginal"),
+                                 QStringLiteral("7-SubSecTimeDigitized")};
+const QString defaultDigits = QStringLiteral("0-3");
+constexpr qsizetype savedDates = 7;
+constexpr qsizetype savedNumbers = 8;
+
+enum class Kind {
+    Entries,        // one entry a line; saved trimmed without empty entries, read as it stands
+    TrimmedEntries, // as Entries, but read trimmed
+    TagOrder,       // one entry a line; saved unchanged, a fixed number of them
+    Flag,           // alwAdrbook as "1" or "0"
+    Digits,         // setDigits on one line
+    Paths,          // the three tool paths joined on one line
+    Recent,         // a recent-value list joined on one line
+};
+
+struct Section {
+    QString header;
+    Kind kind;
+    QStringList App::*list = nullptr;
+    qsizetype savedCount = 0; // TagOrder only
+};
+
+Section recent(const char* name, QStringList App::*list) {
+    return {u'[' + QString::fromLatin1(name) + u']', Kind::Recent, list};
+}
+
+// In the order a save writes them.
+const std::vector<Section>& sections() {
+    static const std::vector<Section> all{
+        {QStringLiteral("[artist]"), Kind::Entries, &App::setArtist},
+        {QStringLiteral("[keyword]"), Kind::Entries, &App::setKeywords},
+        {QStringLiteral("[adrbook]"), Kind::Flag},
+        {QStringLiteral("[coordinate]"), Kind::Entries, &App::setCoords},
+        {QStringLiteral("[camera]"), Kind::TrimmedEntries, &App::setCamera},
+        {QStringLiteral("[dates_order]"), Kind::TagOrder, &App::setDates, savedDates},
+        {QStringLiteral("[numbers_order]"), Kind::TagOrder, &App::setNumbers, savedNumbers},
+        {QStringLiteral("[numbers_digits]"), Kind::Digits},
+        {QStringLiteral("[owntags]"), Kind::TrimmedEntries, &App::setOwnTags},
+        {QStringLiteral("[paths]"), Kind::Paths},
+        recent("last10docnames", &App::last10docnames),
+        recent("last10artists", &App::last10artists),
+        recent("last10copyrights", &App::last10copyrights),
+        recent("last10EditEXIFdates", &App::last10EditEXIFdates),
+        recent("last10FilenamePatterns", &App::last10FilenamePatterns),
+        recent("last10CameraMakes", &App::last10CameraMakes),
+        recent("last10CameraModels", &App::last10CameraModels),
+        recent("last10EditExtraInfos", &App::last10EditExtraInfos),
+        recent("last10LensMakes", &App::last10LensMakes),
+        recent("last10LensModels", &App::last10LensModels),
+        recent("last10LensFocalMins", &App::last10LensFocalMins),
+        recent("last10LensFocalMaxs", &App::last10LensFocalMaxs),
+        recent("last10LensApertureFMins", &App::last10LensApertureFMins),
+        recent("last10LensApertureFMaxs", &App::last10LensApertureFMaxs),
+    };
+    return all;
+}
+
+// "7-" in the date order, "8-" in the number order: a place where no tag is searched. The row index
+// is the number of places the order is saved with.
+QString noTagEntry(qsizetype savedCount) {
+    return QString::number(savedCount) + u'-';
+}
+
+// Fills a tag order up to the given length with places where no tag is searched.
+QStringList padded(QStringList order, qsizetype savedCount, qsizetype length) {
+    while (order.size() < length)
+        order << noTagEntry(savedCount);
+    return order;
+}
+
+QStringList trimmedNonEmpty(const QStringList& entries) {
+    QStringList kept;
+    for (const QString& entry : entries) {
+        if (!entry.trimmed().isEmpty())
+            kept << entry.trimmed();
+    }
+    return kept;
+}
+
+QStringList savedValues(const App& app, const Section& section) {
+    switch (section.kind) {
+    case Kind::Entries:
+    case Kind::TrimmedEntries:
+        return trimmedNonEmpty(app.*section.list);
+    case Kind::TagOrder:
+        // The preferences dialog keeps these lists long enough; a short list is filled with empty places.
+        return padded(app.*section.list, section.savedCount, section.savedCount).first(section.savedCount);
+    case Kind::Flag:
+        return {app.alwAdrbook ? QStringLiteral("1") : QStringLiteral("0")};
+    case Kind::Digits:
+        return {app.setDigits};
+    case Kind::Paths:
+        return {QStringList{app.pathToExiftool, app.pathToffmpeg, app.pathTodcraw}.join(joiner)};
+    case Kind::Recent:
+        return {(app.*section.list).join(joiner)};
+    }
+    return {};
+}
+
+void readValue(App& app, const Section& section, const QString& line) {
+    switch (section.kind) {
+    case Kind::Entries:
+    case Kind::TagOrder:
+        (app.*section.list) << line;
+        break;
+    case Kind::TrimmedEntries:
+        (app.*section.list) << line.trimmed();
+        break;
+    case Kind::Flag:
+        app.alwAdrbook = line == QStringLiteral("1");
+        break;
+    case Kind::Digits:
+        app.setDigits = line;
+        break;
+    case Kind::Paths: {
+        const QStringList pieces = line.split(joiner);
+        app.pathToExiftool = pieces.value(0);
+        app.pathToffmpeg = pieces.value(1);
+        app.pathTodcraw = pieces.value(2);
+        break;
+    }
+    case Kind::Recent:
+        app.*section.list = line.split(joiner);
+        break;
+    }
+}
+
+// A line that is neither empty nor begins with "[" holds a value.
+bool isValueLine(const QString& line) {
+    return !line.trimmed().isEmpty() && !line.startsWith(u'[');
+}
+
+const Section* sectionWithHeader(const QString& line) {
+    for (const Section& section : sections()) {
+        if (QString::compare(line, section.header, Qt::CaseInsensitive) == 0)
+            return &section;
+    }
+    return nullptr;
+}
+
+void emptyReadLists(App& app) {
+    for (QStringList* list : {&app.setArtist, &app.setKeywords, &app.setCoords, &app.setCamera, &app.setDates,
+                              &app.setNumbers, &app.setOwnTags})
+        list->clear();
+    app.setDigits.clear();
+}
+
+void completeReadLists(App& app) {
+    if (app.setCoords.isEmpty())
+        app.setCoords = defaultCoords;
+    // Lists read from the file end with one empty place more than a save writes.
+    app.setDates = app.setDates.isEmpty() ? defaultDates : padded(app.setDates, savedDates, savedDates + 1);
+    app.setNumbers =
+        app.setNumbers.isEmpty() ? defaultNumbers : padded(app.setNumbers, savedNumbers, savedNumbers + 1);
+    if (app.setDigits.size() != 3)
+        app.setDigits = defaultDigits;
+}
+
+} // namespace
+
+QStringList defaultPreferencesLines() {
+    QStringList lines;
+    const auto section = [&lines](const QString& header, const QStringList& values = {}) {
+        lines << QString() << header << values;
+    };
+    section(QStringLiteral("[artist]"));
+    section(QStringLiteral("[keyword]"));
+    section(QStringLiteral("[adrbook]"), {QStringLiteral("1")});
+    section(QStringLiteral("[coordinate]"), defaultCoords);
+    section(QStringLiteral("[camera]"));
+    section(QStringLiteral("[dates_order]"), padded(defaultDates, savedDates, savedDates + 1));
+    section(QStringLiteral("[numbers_order]"),
+            padded(defaultNumbers.first(5), savedNumbers, savedNumbers + 1));
+    section(QStringLiteral("[numbers_digits]"),
+            {QStringLiteral("0-3"), QStringLiteral("1-4"), QStringLiteral("2-5"), QStringLiteral("3-6")});
+    section(QStringLiteral("[paths]"));
+    section(QStringLiteral("[owntags]"));
+    section(QStringLiteral("[rename_patterns]"));
+    for (const Section& recentSection : sections()) {
+        if (recentSection.kind == Kind::Recent)
+            section(recentSection.header);
+    }
+    section(endMarker);
+    lines << QString();
+    return lines;
+}
+
+QStringList savedPreferencesLines(const App& app) {
+    QStringList lines;
+    for (const Section& section : sections())
+        lines << QString() << section.header << savedValues(app, section);
+    lines << endMarker << QString();
+    return lines;
+}
+
+void readPreferencesLines(App& app, const QStringList& lines) {
+    emptyReadLists(app);
+    const Section* current = nullptr;
+    for (const QString& line : lines) {
+        if (isValueLine(line)) {
+            if (current)
+                readValue(app, *current, line);
+        } else if (QString::compare(line, endMarker, Qt::CaseInsensitive) == 0) {
+            current = nullptr;
+        } else if (const Section* header = sectionWithHeader(line)) {
+            current = header;
+        }
+    }
+    completeReadLists(app);
+}

@@ -1,0 +1,399 @@
+#include "app/App.h"
+#include "platform/Exceptions.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+using Settings = std::map<QString, QStringList>;
+
+// Every setting that the preferences file holds, by name.
+Settings settingsOf(const App& app) {
+    return {
+        {"alwAdrbook", {app.alwAdrbook ? "true" : "false"}},
+        {"setArtist", app.setArtist},
+        {"setKeywords", app.setKeywords},
+        {"setCoords", app.setCoords},
+        {"setCamera", app.setCamera},
+        {"setDates", app.setDates},
+        {"setNumbers", app.setNumbers},
+        {"setDigits", {app.setDigits}},
+        {"setOwnTags", app.setOwnTags},
+        {"paths", {app.pathToExiftool, app.pathToffmpeg, app.pathTodcraw}},
+        {"last10docnames", app.last10docnames},
+        {"last10artists", app.last10artists},
+        {"last10copyrights", app.last10copyrights},
+        {"last10EditEXIFdates", app.last10EditEXIFdates},
+        {"last10FilenamePatterns", app.last10FilenamePatterns},
+        {"last10CameraMakes", app.last10CameraMakes},
+        {"last10CameraModels", app.last10CameraModels},
+        {"last10EditExtraInfos", app.last10EditExtraInfos},
+        {"last10LensMakes", app.last10LensMakes},
+        {"last10LensModels", app.last10LensModels},
+        {"last10LensFocalMins", app.last10LensFocalMins},
+        {"last10LensFocalMaxs", app.last10LensFocalMaxs},
+        {"last10LensApertureFMins", app.last10LensApertureFMins},
+        {"last10LensApertureFMaxs", app.last10LensApertureFMaxs},
+    };
+}
+
+std::string shown(const QStringList& values) {
+    return ("«" + values.join(QStringLiteral("» «")) + "»").toStdString();
+}
+
+void expectSettings(const App& app, const Settings& expected, const std::string& where) {
+    const Settings actual = settingsOf(app);
+    for (const auto& [name, values] : expected) {
+        ASSERT_TRUE(actual.count(name)) << name.toStdString();
+        EXPECT_EQ(shown(actual.at(name)), shown(values)) << where << ": " << name.toStdString();
+    }
+}
+
+// Gives every setting a value of its own, so that a read shows which ones it changed.
+void fillEverySetting(App& app) {
+    app.alwAdrbook = false;
+    app.setArtist = {"old artist"};
+    app.setKeywords = {"old keyword"};
+    app.setCoords = {"1.5", "2.5"};
+    app.setCamera = {"old camera"};
+    app.setDates = {"0-A", "1-B", "2-C", "3-D", "4-E", "5-F", "6-G"};
+    app.setNumbers = {"0-N", "1-O", "2-P", "3-Q", "4-R", "5-S", "6-T", "7-U"};
+    app.setDigits = "1-4";
+    app.setOwnTags = {"old tag"};
+    app.pathToExiftool = "\"/old/exiftool\"";
+    app.pathToffmpeg = "\"/old/ffmpeg\"";
+    app.pathTodcraw = "\"/old/dcraw\"";
+    for (QStringList* list :
+         {&app.last10docnames, &app.last10artists, &app.last10copyrights, &app.last10EditEXIFdates,
+          &app.last10FilenamePatterns, &app.last10CameraMakes, &app.last10CameraModels,
+          &app.last10EditExtraInfos, &app.last10LensMakes, &app.last10LensModels, &app.last10LensFocalMins,
+          &app.last10LensFocalMaxs, &app.last10LensApertureFMins, &app.last10LensApertureFMaxs})
+        *list = {"old", "older"};
+}
+
+QString prefsPath(const TestEnvironment& env) {
+    return env.config() + QStringLiteral("/kst-prefs.ini");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList defaultDates{
+    "0-DateTimeOriginal",       "1-CreateDate", "2-DateTimeDigitized", "3-GPSDateTime",
+    "4-SubSecDateTimeOriginal", "5-ModifyDate", "6-FileModifyDate"};
+const QStringList defaultNumbers{
+    "0-SequenceNumber",         "1-ImageNumber", "2-ImageCount",         "3-ShutterCount",
+    "4-ShotNumberSincePowerUp", "5-SubSecTime",  "6-SubSecTimeOriginal", "7-SubSecTimeDigitized"};
+
+// What reading gives from a file without presets, coordinates, preferred tags, paths or recent values,
+// on top of the settings of fillEverySetting().
+Settings readWithoutEntries(const QStringList& dates, const QStringList& numbers, const QString& digits) {
+    return {{"alwAdrbook", {"true"}},
+            {"setArtist", {}},
+            {"setKeywords", {}},
+            {"setCamera", {}},
+            {"setOwnTags", {}},
+            {"setCoords", {"52.139614", "6.2078"}},
+            {"setDates", dates},
+            {"setNumbers", numbers},
+            {"setDigits", {digits}},
+            {"paths", {"\"/old/exiftool\"", "\"/old/ffmpeg\"", "\"/old/dcraw\""}},
+            {"last10docnames", {"old", "older"}}};
+}
+
+const QByteArray fileOfDefaults =
+    "\n[artist]\n"
+    "\n[keyword]\n"
+    "\n[adrbook]\n1\n"
+    "\n[coordinate]\n52.139614\n6.2078\n"
+    "\n[camera]\n"
+    "\n[dates_order]\n0-DateTimeOriginal\n1-CreateDate\n2-DateTimeDigitized\n"
+    "3-GPSDateTime\n4-SubSecDateTimeOriginal\n5-ModifyDate\n6-FileModifyDate\n7-\n"
+    "\n[numbers_order]\n0-SequenceNumber\n1-ImageNumber\n2-ImageCount\n"
+    "3-ShutterCount\n4-ShotNumberSincePowerUp\n8-\n8-\n8-\n8-\n"
+    "\n[numbers_digits]\n0-3\n1-4\n2-5\n3-6\n"
+    "\n[paths]\n"
+    "\n[owntags]\n"
+    "\n[rename_patterns]\n"
+    "\n[last10docnames]\n"
+    "\n[last10artists]\n"
+    "\n[last10copyrights]\n"
+    "\n[last10EditEXIFdates]\n"
+    "\n[last10FilenamePatterns]\n"
+    "\n[last10CameraMakes]\n"
+    "\n[last10CameraModels]\n"
+    "\n[last10EditExtraInfos]\n"
+    "\n[last10LensMakes]\n"
+    "\n[last10LensModels]\n"
+    "\n[last10LensFocalMins]\n"
+    "\n[last10LensFocalMaxs]\n"
+    "\n[last10LensApertureFMins]\n"
+    "\n[last10LensApertureFMaxs]\n"
+    "\n[--]\n"
+    "\n";
+
+} // namespace
+
+TEST(PreferencesFile, FreshFolderGetsFileOfDefaultsAndReadsItBack) {
+    TestEnvironment env;
+    QDir(env.config()).removeRecursively(); // the preferences folder itself is made when missing
+    App app;
+    fillEverySetting(app);
+    app.Preferences("R");
+
+    EXPECT_EQ(readBytes(prefsPath(env)), fileOfDefaults);
+    Settings expected =
+        readWithoutEntries(defaultDates + QStringList{"7-"},
+                           defaultNumbers.first(5) + QStringList{"8-", "8-", "8-", "8-"}, "3-6");
+    // A fresh file gives no values for these, so they keep what they held.
+    expected["last10LensApertureFMaxs"] = {"old", "older"};
+    expectSettings(app, expected, "fresh file");
+}
+
+TEST(PreferencesFile, ReadingRules) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        Settings expected;
+    };
+    const QStringList previous{"old", "older"};
+    const Case cases[] = {
+        {"headers ignore letter case",
+         "\n[ARTIST]\nA1\n[Keyword]\nK1\n",
+         {{"setArtist", {"A1"}}, {"setKeywords", {"K1"}}}},
+        {"a header with a blank after it is no header",
+         "\n[artist]\na\n[keyword] \nb\n",
+         {{"setArtist", {"a", "b"}}, {"setKeywords", {}}}},
+        {"a header with a blank before it is a value",
+         "\n[artist]\n [keyword]\n",
+         {{"setArtist", {" [keyword]"}}}},
+        {"lines before the first header and after the end marker are ignored",
+         "before\n\n[artist]\na\n[--]\nafter\n\n[artist]\nb\n",
+         {{"setArtist", {"a", "b"}}}},
+        {"an unknown header goes on with the section before it",
+         "\n[owntags]\nt1\n\n[rename_patterns]\nt2\n",
+         {{"setOwnTags", {"t1", "t2"}}}},
+        {"adrbook 1", "\n[adrbook]\n1\n", {{"alwAdrbook", {"true"}}}},
+        {"adrbook 0", "\n[adrbook]\n0\n", {{"alwAdrbook", {"false"}}}},
+        {"adrbook other text", "\n[adrbook]\nyes\n", {{"alwAdrbook", {"false"}}}},
+        {"adrbook 1 with blanks", "\n[adrbook]\n 1\n[adrbook]\n1 \n", {{"alwAdrbook", {"false"}}}},
+        {"adrbook last line wins", "\n[adrbook]\n0\n1\n", {{"alwAdrbook", {"true"}}}},
+        {"adrbook without a value line", "\n[adrbook]\n\n[artist]\n", {{"alwAdrbook", {"true"}}}},
+        {"digits 1-4", "\n[numbers_digits]\n1-4\n", {{"setDigits", {"1-4"}}}},
+        {"digits last line wins", "\n[numbers_digits]\n1-4\n2-5\n", {{"setDigits", {"2-5"}}}},
+        {"digits with a blank after", "\n[numbers_digits]\n1-4 \n", {{"setDigits", {"0-3"}}}},
+        {"digits two-digit row", "\n[numbers_digits]\n10-4\n", {{"setDigits", {"0-3"}}}},
+        {"digits without a value line", "\n[numbers_digits]\n", {{"setDigits", {"0-3"}}}},
+        {"paths of separators alone", "\n[paths]\n{|}{|}\n", {{"paths", {"", "", ""}}}},
+        {"paths without separator",
+         "\n[paths]\n\"/usr/bin/exiftool\"\n",
+         {{"paths", {"\"/usr/bin/exiftool\"", "", ""}}}},
+        {"paths untrimmed, further pieces ignored",
+         "\n[paths]\n \"/a b/e\" {|}\"/f\"{|}\"/d\"{|}\"/x\"\n",
+         {{"paths", {" \"/a b/e\" ", "\"/f\"", "\"/d\""}}}},
+        {"recent with empty pieces",
+         "\n[last10docnames]\na{|}{|} b \n",
+         {{"last10docnames", {"a", "", " b "}}}},
+        {"recent with separators alone", "\n[last10LensModels]\n{|}\n", {{"last10LensModels", {"", ""}}}},
+        {"recent empty line keeps the list",
+         "\n[last10artists]\n\n[last10copyrights]\nc\n",
+         {{"last10artists", previous}, {"last10copyrights", {"c"}}}},
+        {"recent last line wins", "\n[last10CameraMakes]\na\nb{|}c\n", {{"last10CameraMakes", {"b", "c"}}}},
+        {"values kept untrimmed or trimmed by section",
+         "\n[artist]\n a \n[keyword]\n k \n[coordinate]\n 1 \n 2 \n[camera]\n c \n[owntags]\n t \n"
+         "[dates_order]\n d \n[numbers_order]\n n \n",
+         {{"setArtist", {" a "}},
+          {"setKeywords", {" k "}},
+          {"setCoords", {" 1 ", " 2 "}},
+          {"setCamera", {"c"}},
+          {"setOwnTags", {"t"}},
+          {"setDates", {" d ", "7-", "7-", "7-", "7-", "7-", "7-", "7-"}},
+          {"setNumbers", {" n ", "8-", "8-", "8-", "8-", "8-", "8-", "8-", "8-"}}}},
+        {"long tag orders are kept whole",
+         "\n[dates_order]\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n[numbers_order]\n0\n1\n2\n3\n4\n5\n6\n7\n8\n",
+         {{"setDates", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+          {"setNumbers", {"0", "1", "2", "3", "4", "5", "6", "7", "8"}}}},
+        {"CR-only line ends",
+         "\r[artist]\ra\rb\r[keyword]\rk\r",
+         {{"setArtist", {"a", "b"}}, {"setKeywords", {"k"}}}},
+        {"CR LF line ends",
+         "\r\n[artist]\r\n\xc3\xa9t\xc3\xa9\r\n\r\n[paths]\r\n\"/e\"{|}{|}\"/d\"\r\n",
+         {{"setArtist", {"été"}}, {"paths", {"\"/e\"", "", "\"/d\""}}}},
+        {"empty existing file", "", readWithoutEntries(defaultDates, defaultNumbers, "0-3")},
+    };
+    TestEnvironment env;
+    for (const Case& c : cases) {
+        writeBytes(prefsPath(env), c.file);
+        App app;
+        fillEverySetting(app);
+        app.Preferences("R");
+        expectSettings(app, c.expected, c.name);
+        EXPECT_EQ(readBytes(prefsPath(env)), c.file) << c.name << ": reading leaves an existing file alone";
+    }
+}
+
+TEST(PreferencesFile, SaveWritesTheSavedLayout) {
+    TestEnvironment env;
+    App app;
+    app.alwAdrbook = false;
+    app.setArtist = {" Ann{\x01}Ann B ", "  ", "Bob"};
+    app.setCoords = {"1", "2"};
+    app.setOwnTags = {"Tag "};
+    app.setDates = {"0-A"};
+    app.setNumbers = {"0-N", "1-O", "2-P", "3-Q", "4-R", "5-S", "6-T", "7-U", "8-V"};
+    app.setDigits = "0-3";
+    app.pathToExiftool = "\"/usr/bin/exiftool\"";
+    app.last10docnames = {"doc", "", "doc 2"};
+    app.Preferences("S");
+
+    const QByteArray expected = "\n[artist]\nAnn{\x01}Ann B\nBob\n"
+                                "\n[keyword]\n"
+                                "\n[adrbook]\n0\n"
+                                "\n[coordinate]\n1\n2\n"
+                                "\n[camera]\n"
+                                "\n[dates_order]\n0-A\n7-\n7-\n7-\n7-\n7-\n7-\n"
+                                "\n[numbers_order]\n0-N\n1-O\n2-P\n3-Q\n4-R\n5-S\n6-T\n7-U\n"
+                                "\n[numbers_digits]\n0-3\n"
+                                "\n[owntags]\nTag\n"
+                                "\n[paths]\n\"/usr/bin/exiftool\"{|}{|}\n"
+                                "\n[last10docnames]\ndoc{|}{|}doc 2\n"
+                                "\n[last10artists]\n\n"
+                                "\n[last10copyrights]\n\n"
+                                "\n[last10EditEXIFdates]\n\n"
+                                "\n[last10FilenamePatterns]\n\n"
+                                "\n[last10CameraMakes]\n\n"
+                                "\n[last10CameraModels]\n\n"
+                                "\n[last10EditExtraInfos]\n\n"
+                                "\n[last10LensMakes]\n\n"
+                                "\n[last10LensModels]\n\n"
+                                "\n[last10LensFocalMins]\n\n"
+                                "\n[last10LensFocalMaxs]\n\n"
+                                "\n[last10LensApertureFMins]\n\n"
+                                "\n[last10LensApertureFMaxs]\n\n"
+                                "[--]\n"
+                                "\n";
+    EXPECT_EQ(readBytes(prefsPath(env)), expected);
+}
+
+TEST(PreferencesFile, SaveThenReadGivesTheSettingsBack) {
+    TestEnvironment env;
+    App saved;
+    fillEverySetting(saved);
+    saved.alwAdrbook = false;
+    saved.setArtist = {"Ann\x01"
+                       "Ann B\x01"
+                       "(c) Ann",
+                       "Bob\x01"
+                       "Bob\x01"};
+    saved.setCoords = {"48.85", "2.35",
+                       "Paris\x01"
+                       "48.85\x01"
+                       "2.35\x01"
+                       "Rue\x01"
+                       "35"};
+    saved.last10LensModels = {"a"};
+    saved.Preferences("S");
+    const Settings before = settingsOf(saved);
+
+    App read;
+    read.Preferences("R");
+    Settings expected = before;
+    expected["setDates"] << "7-";
+    expected["setNumbers"] << "8-";
+    expectSettings(read, expected, "read after save");
+}
+
+TEST(PreferencesFile, ModeLetterDecides) {
+    TestEnvironment env;
+    App app;
+    fillEverySetting(app);
+    const Settings before = settingsOf(app);
+    for (const char* mode : {"", "X", "RS", "read"}) {
+        app.Preferences(mode);
+        EXPECT_FALSE(QFile::exists(prefsPath(env))) << mode;
+    }
+    expectSettings(app, before, "after other modes");
+
+    app.Preferences("s");
+    EXPECT_TRUE(QFile::exists(prefsPath(env)));
+    App reader;
+    reader.Preferences("r");
+    EXPECT_EQ(reader.setArtist, QStringList{"old artist"});
+}
+
+TEST(PreferencesFile, FailedReadThrowsAndLeavesTheSettings) {
+    TestEnvironment env;
+    App app;
+    fillEverySetting(app);
+    const Settings before = settingsOf(app);
+
+    // The file cannot be opened: it is a folder.
+    ASSERT_TRUE(QDir().mkpath(prefsPath(env)));
+    try {
+        app.Preferences("R");
+        FAIL() << "no exception";
+    } catch (const platform::IOException& error) {
+        EXPECT_NE(error.ErrorNumber, 0);
+    }
+    Settings expected = before;
+    expected["alwAdrbook"] = {"true"};
+    expectSettings(app, expected, "after a failed open");
+
+    // The file of defaults cannot be written: the preferences folder lies below a plain file.
+    writeBytes(env.root() + "/plain", "x");
+    env.setVariable("XDG_CONFIG_HOME", (env.root() + "/plain/config").toUtf8());
+    app.alwAdrbook = false;
+    EXPECT_THROW(app.Preferences("R"), platform::IOException);
+    expectSettings(app, expected, "after a failed write of the defaults");
+}
+
+TEST(PreferencesFile, FailedSaveThrowsAndKeepsTheOldFile) {
+    TestEnvironment env;
+    App app;
+    app.Preferences("R");
+    const QByteArray old = readBytes(prefsPath(env));
+    ASSERT_EQ(old, fileOfDefaults);
+
+    // The disk fills up while the new file is written (root ignores file modes, not file size limits).
+    for (int i = 0; i < 2000; ++i)
+        app.setKeywords << QStringLiteral("keyword preset number %1").arg(i);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{4096, saved.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int errorNumber = 0;
+    try {
+        app.Preferences("S");
+    } catch (const platform::IOException& error) {
+        errorNumber = error.ErrorNumber;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(errorNumber, EFBIG);
+    EXPECT_EQ(readBytes(prefsPath(env)), old);
+    EXPECT_EQ(QDir(env.config()).entryList(QDir::Files), QStringList{"kst-prefs.ini"})
+        << "no temporary file left";
+
+    // The file's place is taken by a folder.
+    ASSERT_TRUE(QFile::remove(prefsPath(env)));
+    ASSERT_TRUE(QDir().mkpath(prefsPath(env)));
+    EXPECT_THROW(app.Preferences("S"), platform::IOException);
+    EXPECT_TRUE(QFileInfo(prefsPath(env)).isDir());
+}
