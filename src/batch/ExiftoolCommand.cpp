@@ -1,0 +1,38 @@
+#include "batch/ExiftoolCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace batch {
+
+bool isMovieType(const QString& fileType) {
+    return fileType.toLower().startsWith(QStringLiteral("video"));
+}
+
+bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file) {
+    return !run.ownTagArgs.isEmpty() || !run.metaArgs.isEmpty() || !file.sidecarCaptionArgs.isEmpty() ||
+           !run.position.xmpGpsArgs.isEmpty() || !file.fileNameArgs.isEmpty() || !file.dateArgs.isEmpty() ||
+           !file.burstArgs.isEmpty();
+}
+
+QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
+                              const QString& filePath) {
+    QStringList arguments{QStringLiteral("-m"), QStringLiteral("-q"), QStringLiteral("-q"),
+                          QStringLiteral("-wm"), QStringLiteral("wcg")};
+    if (options.movie)
+        arguments << QStringLiteral("-api") << QStringLiteral("largefilesupport=1");
+    if (options.overwrite)
+        arguments << QStringLiteral("-overwrite_original_in_place");
+    if (options.preserve)
+        arguments << QStringLiteral("-P");
+    arguments << run.ownTagArgs << run.metaArgs << file.sidecarCaptionArgs << run.position.xmpGpsArgs
+              << run.position.exifGpsArgs;
+    if (!run.position.gpsCoordinates.isEmpty())
+        arguments << QStringLiteral("-Keys:GPSCoordinates=") + run.position.gpsCoordinates;
+    arguments << file.fileNameArgs << file.dateArgs << file.burstArgs;
+    // An absolute path never begins with "-", so ExifTool cannot take it for an option.
+    arguments << (QDir::isAbsolutePath(filePath) ? filePath : QFileInfo(filePath).absoluteFilePath());
+    return arguments;
+}
+
+} // namespace batch

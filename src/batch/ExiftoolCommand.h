@@ -1,0 +1,38 @@
+#pragma once
+
+#include "batch/RunArguments.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace batch {
+
+// The argument groups that belong to one file.
+struct FileArguments {
+    QStringList sidecarCaptionArgs; // follow metaArgs
+    QStringList fileNameArgs;
+    QStringList dateArgs;
+    QStringList burstArgs;
+};
+
+// The options that each file's write command tests anew.
+struct WriteOptions {
+    bool movie = false;     // "-api largefilesupport=1"
+    bool overwrite = false; // keep no copy of the original
+    bool preserve = false;  // keep the file's modification date
+};
+
+// A file type name ("video/mp4", "jpg") is a movie type when it begins with "video".
+bool isMovieType(const QString& fileType);
+
+// Whether a file's write command would assign anything.
+bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file);
+
+// ExifTool's arguments for one file, the program itself not included: the fixed options, the
+// movie, overwrite and preserve options, own tags, metadata, side-car caption, XMP and EXIF
+// positions, the movie coordinates, file-name, date and burst arguments, and the file's absolute
+// path last. Each value stays one argument, whatever characters it holds.
+QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
+                              const QString& filePath);
+
+} // namespace batch

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "batch/RunLog.h"
+#include "platform/Shell.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace batch {
+
+// Runs ExifTool's write command for one file after another through the run's one shell and logs
+// each run. ExifTool's exit code and output only reach the log.
+class FileRunner {
+  public:
+    // exiftool: the stored path, possibly in double quotes.
+    FileRunner(const QString& exiftool, RunLog& log);
+
+    // Runs ExifTool with the arguments (the file's path last) and waits for its end, without a
+    // time-out. True when ExifTool succeeded: only then does the file count as changed.
+    bool write(const QStringList& arguments);
+
+    // The run's shell, shared with the steps that read a file's tags during the run.
+    platform::Shell& shell() { return m_shell; }
+
+  private:
+    QString m_exiftool;
+    RunLog& m_log;
+    platform::Shell m_shell;
+};
+
+} // namespace batch

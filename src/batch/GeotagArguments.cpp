@@ -1,0 +1,93 @@
+#include "batch/GeotagArguments.h"
+
+#include "batch/ArgumentText.h"
+
+namespace batch {
+
+namespace {
+
+struct KindTags {
+    QString xmpTag;
+    QString xmpRefTag; // empty: the reference letter follows the XMP value
+    QString exifTag;
+    QString exifRefTag;
+    QString positiveRef;
+    QString negativeRef;
+};
+
+// Latitude and longitude references are letters that ExifTool maps itself. The altitude reference
+// is written as its raw number ("#="): given as "1" through the printed form, ExifTool would store
+// "Above Sea Level" for a position below sea level.
+KindTags tagsOf(PositionKind kind) {
+    switch (kind) {
+    case PositionKind::Latitude:
+        return {QStringLiteral("-XMP:GPSLatitude="),
+                {},
+                QStringLiteral("-EXIF:GPSLatitude="),
+                QStringLiteral("-EXIF:GPSLatituderef="),
+                QStringLiteral("N"),
+                QStringLiteral("S")};
+    case PositionKind::Longitude:
+        return {QStringLiteral("-XMP:GPSLongitude="),
+                {},
+                QStringLiteral("-EXIF:GPSLongitude="),
+                QStringLiteral("-EXIF:GPSLongituderef="),
+                QStringLiteral("E"),
+                QStringLiteral("W")};
+    case PositionKind::Altitude:
+        break;
+    }
+    return {QStringLiteral("-XMP:GPSAltitude="),
+            QStringLiteral("-XMP:GPSAltituderef#="),
+            QStringLiteral("-EXIF:GPSAltitude="),
+            QStringLiteral("-EXIF:GPSAltituderef#="),
+            QStringLiteral("0"),
+            QStringLiteral("1")};
+}
+
+} // namespace
+
+double fieldNumber(const QString& fieldValue) {
+    QString text = fieldValue;
+    const qsizetype comma = text.indexOf(u',');
+    if (comma >= 0)
+        text[comma] = u'.';
+    return leadingNumber(text);
+}
+
+QString positionText(double number) {
+    return QString::number(number, 'f', 6);
+}
+
+void appendPosition(PositionArguments& groups, PositionKind kind, double number) {
+    const QString signedText = positionText(number);
+    const bool negative = signedText.startsWith(u'-');
+    const QString unsignedText = negative ? signedText.mid(1) : signedText;
+    const KindTags tags = tagsOf(kind);
+    const QString ref = negative ? tags.negativeRef : tags.positiveRef;
+
+    groups.gpsCoordinates += signedText;
+    if (kind != PositionKind::Altitude)
+        groups.gpsCoordinates += QStringLiteral(", ");
+    if (tags.xmpRefTag.isEmpty())
+        groups.xmpGpsArgs << tags.xmpTag + unsignedText + ref;
+    else
+        groups.xmpGpsArgs << tags.xmpTag + unsignedText << tags.xmpRefTag + ref;
+    groups.exifGpsArgs << tags.exifTag + unsignedText << tags.exifRefTag + ref;
+}
+
+PositionArguments geotagArguments(const QString& latitude, const QString& longitude,
+                                  const QString& elevation) {
+    PositionArguments groups;
+    const std::pair<PositionKind, const QString*> fields[] = {
+        {PositionKind::Latitude, &latitude},
+        {PositionKind::Longitude, &longitude},
+        {PositionKind::Altitude, &elevation},
+    };
+    for (const auto& [kind, text] : fields)
+        if (isGiven(*text))
+            appendPosition(groups, kind, fieldNumber(text->trimmed()));
+    return groups;
+}
+
+} // namespace batch

@@ -1,0 +1,30 @@
+#include "batch/WriteListedFile.h"
+
+#include "batch/ListedFile.h"
+#include "batch/TextArguments.h"
+
+namespace batch {
+
+QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
+                              FileArguments file, bool movie) {
+    if (form.removeData > 0)
+        file = {};
+    else
+        file.fileNameArgs = fileNameArguments(form, entry);
+    if (!hasSomethingToWrite(run, file))
+        return {};
+    const WriteOptions options{movie, form.CheckBoxOverwrite, form.CheckBoxPreserve};
+    return exiftoolArguments(options, run, file, entry);
+}
+
+FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
+                            FileArguments file, bool movie, FileRunner& runner) {
+    if (entryState(entry) != EntryState::RegularFile)
+        return FileOutcome::Skipped;
+    const QStringList arguments = writeArgumentsFor(entry, form, run, std::move(file), movie);
+    if (arguments.isEmpty())
+        return FileOutcome::NothingToWrite;
+    return runner.write(arguments) ? FileOutcome::Written : FileOutcome::Failed;
+}
+
+} // namespace batch

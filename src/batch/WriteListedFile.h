@@ -1,0 +1,28 @@
+#pragma once
+
+#include "batch/BatchForm.h"
+#include "batch/ExiftoolCommand.h"
+#include "batch/FileRunner.h"
+#include "batch/RunArguments.h"
+
+namespace batch {
+
+enum class FileOutcome {
+    Skipped,        // empty entry, missing, a folder or no regular file: nothing logged
+    NothingToWrite, // no argument group for this file: nothing logged
+    Written,        // ExifTool succeeded: the file counts as changed
+    Failed,         // ExifTool failed or could not start: logged only
+};
+
+// The write command's arguments for one listed file, after its date source gave the file's date,
+// burst and side-car groups: adds the file-name arguments (in removal mode every per-file group is
+// dropped instead). Empty when the file has nothing to write. The form's per-file check boxes are
+// read here.
+QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
+                              FileArguments file, bool movie);
+
+// One listed file's write: a regular file with something to write goes to ExifTool.
+FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
+                            FileArguments file, bool movie, FileRunner& runner);
+
+} // namespace batch

@@ -1,0 +1,169 @@
+// Writes through the real ExifTool into files the tests make and reads the result back with it.
+#include "app/App.h"
+#include "batch/RunArguments.h"
+#include "batch/WriteListedFile.h"
+#include "support/ExiftoolReadBack.h"
+#include "support/MediaFixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace batch;
+
+namespace {
+
+class BatchWrite : public ::testing::Test {
+  protected:
+    BatchWrite() { form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\""); }
+
+    FileOutcome write(const QString& path, bool movie = false) {
+        RunLog log;
+        FileRunner runner(form.pathToExiftool, log);
+        return writeListedFile(path, form, buildRunArguments(form), {}, movie, runner);
+    }
+
+    // Every tag of the list holds the expected value.
+    static void expectTags(const QJsonObject& tags, const QStringList& names, const QJsonValue& expected) {
+        for (const QString& name : names)
+            EXPECT_EQ(tags.value(name), expected) << name.toStdString();
+    }
+
+    TestEnvironment env;
+    App app;
+    QString folder = env.folder(QStringLiteral("media"));
+    BatchForm form;
+};
+
+const QStringList kCaptionTags{"IPTC:Caption-Abstract", "XMP-dc:Description", "IFD0:ImageDescription",
+                               "XMP-dc:Title",          "XMP-rdf:About",      "IFD0:XPTitle",
+                               "IFD0:XPSubject"};
+
+} // namespace
+
+TEST_F(BatchWrite, JpegGetsEveryFieldUnchangedWithSouthWestBelowSeaLevel) {
+    const QString path = folder + "/-lead 'apos' \"dq\" & 100% $(id) `id` Zürich.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(path));
+    form.EditCaption = "  -He said \"hi\" & 100% $(touch pwned) Zürich ©  ";
+    form.EditArtist = "O'Brien & \"Søn\" %PATH%";
+    form.EditCopyright = "© 2021 Studio™ & 50%";
+    form.EditComment = "first line\nsecond $(line) ñ";
+    form.EditKeyword = "alpha & beta, gamma \"q\", zürich";
+    form.GeoLatitude = "-33,86882";
+    form.GeoLongitude = "-151.20929";
+    form.GeoElevation = "-12";
+    form.CameraMake = "Acme \"Pro\"";
+    form.CameraModel = "M1 & Co";
+    form.EditExtraInfo = "extra %s";
+    form.LensMake = "LM";
+    form.LensModel = "-LMod";
+    form.LensFocalMin = "24";
+    form.LensFocalMax = "70";
+    form.LensApertureFMin = "2.8";
+    form.LensApertureFMax = "4";
+    form.EditOwnTags = {{"Rating", "=", "5"}};
+    form.exifTags = {"rating"};
+    form.CheckBoxOverwrite = true;
+
+    ASSERT_EQ(write(path), FileOutcome::Written);
+
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-n"});
+    expectTags(tags, kCaptionTags, "-He said \"hi\" & 100% $(touch pwned) Zürich Copyright (c)");
+    expectTags(tags, {"IFD0:Artist", "XMP-pdf:Author", "XMP-dc:Creator", "IPTC:By-line", "ExifIFD:OwnerName"},
+               "O'Brien & \"Søn\" %PATH%");
+    expectTags(tags, {"IFD0:Copyright", "IPTC:CopyrightNotice", "XMP-dc:Rights"},
+               "Copyright (c) 2021 StudioTrademark (tm) & 50%");
+    expectTags(tags, {"ExifIFD:UserComment", "IFD0:XPComment"}, "first line\nsecond $(line) ñ");
+    expectTags(tags, {"IPTC:Keywords", "XMP-dc:Subject"},
+               QJsonArray{"alpha & beta", "gamma \"q\"", "zürich"});
+
+    expectTags(tags, {"GPS:GPSLatitudeRef"}, "S");
+    expectTags(tags, {"GPS:GPSLongitudeRef"}, "W");
+    expectTags(tags, {"GPS:GPSLatitude"}, 33.86882);
+    expectTags(tags, {"GPS:GPSLongitude"}, 151.20929);
+    expectTags(tags, {"XMP-exif:GPSLatitude"}, -33.86882);
+    expectTags(tags, {"XMP-exif:GPSLongitude"}, -151.20929);
+    expectTags(tags, {"GPS:GPSAltitude", "XMP-exif:GPSAltitude"}, 12);
+    expectTags(tags, {"GPS:GPSAltitudeRef", "XMP-exif:GPSAltitudeRef"}, 1); // below sea level
+    expectTags(tags, {"Composite:GPSAltitude"}, -12);
+
+    expectTags(tags, {"IFD0:Make"}, "Acme \"Pro\"");
+    expectTags(tags, {"IFD0:Model"}, "M1 & Co");
+    expectTags(tags, {"IFD0:CameraLabel"}, "Acme \"Pro\", M1 & Co");
+    expectTags(tags, {"IPTC:ExifCameraInfo"}, "extra %s");
+    expectTags(tags, {"ExifIFD:LensMake"}, "LM");
+    expectTags(tags, {"ExifIFD:LensModel"}, "-LMod");
+    expectTags(tags, {"XMP-aux:Lens"}, "LM, -LMod");
+    expectTags(tags, {"ExifIFD:LensInfo"}, "24 70 2.8 4");
+    expectTags(tags, {"XMP-xmp:Rating"}, 5);
+    EXPECT_FALSE(QFile::exists(path + "_original")); // overwritten in place
+}
+
+TEST_F(BatchWrite, PngGetsNorthEastAboveSeaLevelAndNamesFromItsFileName) {
+    const QString name = "Zoë's \"100%\" & $(id) -x";
+    const QString path = folder + '/' + name + ".png";
+    ASSERT_TRUE(media_fixtures::makePng(path));
+    form.CheckBoxAutoFill = true;
+    form.CheckBoxAutoFill1 = true;
+    form.EditKeyword = "a, b";
+    form.GeoLatitude = "52.1396138";
+    form.GeoLongitude = "6,2078";
+    form.GeoElevation = "12.5";
+
+    ASSERT_EQ(write(path), FileOutcome::Written);
+
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-n"});
+    expectTags(tags, {"IFD0:DocumentName"}, name + ".png");
+    expectTags(tags, {"IPTC:ObjectName", "XMP-dc:Title", "IFD0:XPTitle", "IPTC:Caption-Abstract"}, name);
+    expectTags(tags, {"IPTC:Keywords", "XMP-dc:Subject"}, QJsonArray{"a", "b"});
+    expectTags(tags, {"GPS:GPSLatitudeRef"}, "N");
+    expectTags(tags, {"GPS:GPSLongitudeRef"}, "E");
+    expectTags(tags, {"XMP-exif:GPSLatitude"}, 52.139614);
+    expectTags(tags, {"XMP-exif:GPSLongitude"}, 6.2078);
+    expectTags(tags, {"GPS:GPSAltitudeRef", "XMP-exif:GPSAltitudeRef"}, 0);
+    expectTags(tags, {"Composite:GPSAltitude"}, 12.5);
+    EXPECT_TRUE(QFile::exists(path + "_original")); // ExifTool keeps the original beside it
+}
+
+TEST_F(BatchWrite, Mp4GetsCaptionAndMovieCoordinates) {
+    const QString path = folder + "/clip 'q' & 100% $(id).mp4";
+    ASSERT_TRUE(media_fixtures::makeMp4(path));
+    form.EditCaption = "Clip \"1\" & ü";
+    form.GeoLatitude = "-1.5";
+    form.GeoLongitude = "2.25";
+    form.GeoElevation = "-3";
+
+    ASSERT_EQ(write(path, true), FileOutcome::Written);
+
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-n"});
+    expectTags(tags, {"ItemList:Title", "XMP-dc:Title", "XMP-dc:Description"}, "Clip \"1\" & ü");
+    expectTags(tags, {"Keys:GPSCoordinates"}, "-1.5 2.25 -3");
+    expectTags(tags, {"XMP-exif:GPSAltitudeRef"}, 1);
+}
+
+TEST_F(BatchWrite, KeywordsReplacedAppendedAndRemoved) {
+    const QString path = folder + "/keywords.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(path));
+    form.CheckBoxOverwrite = true;
+    const QStringList keywordTags{"IPTC:Keywords", "XMP-dc:Subject"};
+
+    form.EditKeyword = "a, b";
+    ASSERT_EQ(write(path), FileOutcome::Written);
+    form.EditKeyword = "c";
+    form.RadioAppend = true;
+    ASSERT_EQ(write(path), FileOutcome::Written);
+    expectTags(exiftool_readback::readTags(path, keywordTags), keywordTags, QJsonArray{"a", "b", "c"});
+
+    form.EditKeyword = "d";
+    form.RadioAppend = false;
+    ASSERT_EQ(write(path), FileOutcome::Written);
+    expectTags(exiftool_readback::readTags(path, keywordTags), keywordTags, "d");
+
+    form.EditKeyword.clear();
+    form.CheckBoxRemove = true;
+    ASSERT_EQ(write(path), FileOutcome::Written);
+    const QJsonObject tags = exiftool_readback::readTags(path, keywordTags);
+    EXPECT_FALSE(tags.contains("IPTC:Keywords"));
+    EXPECT_FALSE(tags.contains("XMP-dc:Subject"));
+}

@@ -1,0 +1,126 @@
+#include "batch/ListedFile.h"
+#include "batch/RunArguments.h"
+#include "batch/WriteListedFile.h"
+#include "platform/Exceptions.h"
+#include "platform/TextFile.h"
+#include "support/MediaFixtures.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace batch;
+
+namespace {
+
+class BatchRunLog : public ::testing::Test {
+  protected:
+    BatchRunLog() {
+        form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        form.EditArtist = QStringLiteral("Ann");
+    }
+
+    FileOutcome write(RunLog& log, const QString& path) {
+        FileRunner runner(form.pathToExiftool, log);
+        return writeListedFile(path, form, buildRunArguments(form), {}, false, runner);
+    }
+
+    QStringList logLines() const {
+        QStringList lines;
+        EXPECT_TRUE(platform::readLines(RunLog::path(), lines));
+        return lines;
+    }
+
+    static void writeText(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    TestEnvironment env;
+    QString folder = env.folder(QStringLiteral("media"));
+    BatchForm form;
+};
+
+const QRegularExpression kDateLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+
+} // namespace
+
+TEST_F(BatchRunLog, FourLinesPerFileAndAFailedFileDoesNotCountAsChanged) {
+    writeText(RunLog::path(), "a line of the previous run\n");
+    const QString photo = folder + "/good 'one'.jpg";
+    const QString fake = folder + "/not a photo.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(photo));
+    writeText(fake, "plain text\n");
+
+    RunLog log;
+    EXPECT_EQ(write(log, photo), FileOutcome::Written);
+    EXPECT_EQ(write(log, fake), FileOutcome::Failed);
+    log.close();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
+    const QString program = QStringLiteral("/usr/bin/exiftool");
+    const RunArguments run = buildRunArguments(form);
+    EXPECT_TRUE(kDateLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "shellCmd : " + platform::Shell::displayForm(
+                                            program, writeArgumentsFor(photo, form, run, {}, false)));
+    EXPECT_EQ(lines[2], "Shell error : 0");
+    EXPECT_EQ(lines[3], "Shell result : ");
+
+    EXPECT_TRUE(kDateLine.match(lines[4]).hasMatch()) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], "shellCmd : " + platform::Shell::displayForm(
+                                            program, writeArgumentsFor(fake, form, run, {}, false)));
+    EXPECT_TRUE(lines[6].startsWith("Shell error : "));
+    EXPECT_NE(lines[6], "Shell error : 0");
+    EXPECT_TRUE(lines[7].startsWith("Shell result : Error: Not a valid JPG")) << lines[7].toStdString();
+    EXPECT_TRUE(lines[7].endsWith(fake)) << lines[7].toStdString();
+}
+
+TEST_F(BatchRunLog, OnlyRegularFilesWithSomethingToWriteReachExiftool) {
+    const QString pipe = folder + "/pipe.jpg";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folderNamedLikeAPhoto = env.folder("media/folder.jpg");
+    const QString photo = folder + "/photo.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(photo));
+
+    const QList<std::pair<QString, EntryState>> entries{{"", EntryState::Empty},
+                                                        {folder + "/gone.jpg", EntryState::Missing},
+                                                        {folderNamedLikeAPhoto, EntryState::Folder},
+                                                        {pipe, EntryState::NotRegularFile},
+                                                        {"/dev/null", EntryState::NotRegularFile},
+                                                        {photo, EntryState::RegularFile}};
+    RunLog log;
+    for (const auto& [entry, state] : entries) {
+        EXPECT_EQ(entryState(entry), state) << entry.toStdString();
+        if (state != EntryState::RegularFile) {
+            EXPECT_EQ(write(log, entry), FileOutcome::Skipped) << entry.toStdString();
+        }
+    }
+    form.EditArtist = QStringLiteral("   ");
+    EXPECT_EQ(write(log, photo), FileOutcome::NothingToWrite);
+    log.close();
+    EXPECT_TRUE(logLines().isEmpty());
+}
+
+TEST_F(BatchRunLog, ExiftoolThatCannotStartIsLoggedAsAFailure) {
+    const QString photo = folder + "/photo.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(photo));
+    form.pathToExiftool = QStringLiteral("\"/no/such/exiftool\"");
+    RunLog log;
+    EXPECT_EQ(write(log, photo), FileOutcome::Failed);
+    log.close();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("shellCmd : /no/such/exiftool -m "));
+    EXPECT_EQ(lines[2], "Shell error : -1");
+    EXPECT_EQ(lines[3], "Shell result : Could not start /no/such/exiftool");
+}
+
+TEST_F(BatchRunLog, LogThatCannotBeCreatedThrows) {
+    ASSERT_TRUE(QDir().mkpath(RunLog::path())); // a folder where the log should go
+    EXPECT_THROW(RunLog(), platform::IOException);
+}

@@ -1,0 +1,25 @@
+#include "support/ExiftoolReadBack.h"
+
+#include "platform/Shell.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace exiftool_readback {
+
+QJsonObject readTags(const QString& path, const QStringList& extraArguments) {
+    platform::Shell shell;
+    shell.setTimeOut(30000);
+    shell.setMergeErrorOutput(false);
+    shell.execute(QStringLiteral("/usr/bin/exiftool"),
+                  QStringList{QStringLiteral("-j"), QStringLiteral("-G1"), QStringLiteral("-a")} +
+                      extraArguments + QStringList{path});
+    const QJsonArray files = QJsonDocument::fromJson(shell.result().toUtf8()).array();
+    return files.isEmpty() ? QJsonObject() : files.first().toObject();
+}
+
+} // namespace exiftool_readback
+
+void PrintTo(const QJsonValue& value, std::ostream* out) {
+    *out << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}

@@ -1,0 +1,44 @@
+#include "support/MediaFixtures.h"
+
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace media_fixtures {
+
+namespace {
+
+bool saveImage(const QString& path, const char* format) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image.save(path, format);
+}
+
+} // namespace
+
+bool makeJpeg(const QString& path) {
+    return saveImage(path, "JPG");
+}
+
+bool makePng(const QString& path) {
+    return saveImage(path, "PNG");
+}
+
+bool makeMp4(const QString& path) {
+    // ffmpeg reads its own meaning into some file names ("%d", "name:"), so it writes a plain name.
+    const QString plain = QFileInfo(path).absolutePath() + QStringLiteral("/kst-fixture-movie.mp4");
+    platform::Shell shell;
+    shell.setTimeOut(30000);
+    shell.execute(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                   QStringLiteral("-i"), QStringLiteral("color=c=black:s=32x32:d=0.1"),
+                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), plain});
+    if (shell.errorCode() != 0)
+        return false;
+    return plain == path || QFile::rename(plain, path);
+}
+
+} // namespace media_fixtures
