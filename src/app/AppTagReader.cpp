@@ -1,5 +1,20 @@
 #include "app/App.h"
+#include "app/TagDump.h"
+#include "platform/Shell.h"
 
-QStringList App::readEXIF(platform::Shell*, qint64, const QString&) {
-    return {};
+#include <QFileInfo>
+#include <stdexcept>
+
+QStringList App::readEXIF(platform::Shell* shell, qint64 index, const QString& tagName) {
+    if (index < 0 || index >= theFiles.size())
+        throw std::out_of_range("readEXIF: no file at index " + std::to_string(index));
+    platform::Shell ownShell;
+    platform::Shell& runner = shell ? *shell : ownShell;
+    // An absolute path never begins with "-", so ExifTool cannot take the file for an option.
+    const QString file = QFileInfo(theFiles[index]).absoluteFilePath();
+    runner.execute(pathToExiftool, {QStringLiteral("-S"), QStringLiteral("-g0"), file});
+    exifData = tagdump::splitLines(runner.result());
+    if (!shell)
+        ownShell.close();
+    return tagdump::readItems(exifData, tagName, setNumbers, setDates, setDigits);
 }

@@ -1,0 +1,141 @@
+#include "app/TagDump.h"
+
+#include <QRegularExpression>
+#include <optional>
+
+namespace tagdump {
+
+namespace {
+
+constexpr int kResultItems = 8;
+constexpr int kNumberPlaces = 8;
+constexpr int kDatePlaces = 7;
+
+// Year, month and day (or hour, minute and second): the first three colon-separated fields, or
+// nothing when there are fewer.
+std::optional<QStringList> firstThreeFields(const QString& word) {
+    const QStringList fields = word.split(u':');
+    if (fields.size() < 3)
+        return std::nullopt;
+    return fields.mid(0, 3);
+}
+
+// The tag name of a search-order entry such as "0-DateTimeOriginal"; empty for "7-".
+QString entryValue(const QString& entry) {
+    return entry.size() > 2 ? entry.mid(2) : QString();
+}
+
+int leadingNumber(const QString& text) {
+    int digits = 0;
+    while (digits < text.size() && text[digits].isDigit() && digits < 9)
+        ++digits;
+    return digits == 0 ? 0 : text.left(digits).toInt();
+}
+
+// For each place of the search order, the last line of the dump that carries its tag.
+QStringList lastLinePerPlace(const QStringList& lines, const QStringList& order, int places) {
+    QStringList chosen(places);
+    const int used = std::min<int>(places, order.size());
+    for (const QString& line : lines)
+        for (int place = 0; place < used; ++place) {
+            const QString tag = entryValue(order[place]);
+            if (!tag.isEmpty() && lineHasTag(line, tag))
+                chosen[place] = line;
+        }
+    return chosen;
+}
+
+std::optional<QString> namedTagDate(const QString& line) {
+    const QStringList words = line.split(u' ');
+    const auto date = firstThreeFields(words.value(1));
+    if (!date)
+        return std::nullopt;
+    QString value = (*date)[0].trimmed() + u':' + (*date)[1] + u':' + (*date)[2];
+    if (words.size() != 3)
+        return value + QStringLiteral(" 12:00:00");
+    const auto time = firstThreeFields(words[2]);
+    if (!time)
+        return std::nullopt;
+    return value + u' ' + time->join(u':');
+}
+
+QString readNamedTag(const QStringList& lines, const QString& tagName) {
+    for (const QString& line : lines) {
+        if (!lineHasTag(line, tagName) || !line.contains(u' '))
+            continue;
+        if (const auto value = namedTagDate(line))
+            return *value;
+    }
+    return QStringLiteral("0");
+}
+
+QString imageNumber(const QStringList& lines, const QStringList& setNumbers, const QString& setDigits) {
+    const QString zeros = QStringLiteral("000000");
+    const int width = leadingNumber(setDigits.mid(2));
+    for (const QString& line : lastLinePerPlace(lines, setNumbers, kNumberPlaces)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList words = QString(line).remove(u':').split(u' ');
+        if (words.size() < 2)
+            continue; // no value word
+        const QString& number = words[1];
+        return number.size() < width ? (zeros + number).right(width) : number;
+    }
+    return zeros.right(width);
+}
+
+// Year, month, day, hour, minute and second of one date line, or nothing when its shape is not
+// accepted.
+std::optional<QStringList> dateItems(QString line) {
+    const qsizetype plus = line.indexOf(u'+');
+    if (plus >= 0)
+        line.truncate(plus);
+    QStringList words = line.split(u' ');
+    if (words.size() == 2) {
+        words[1] += QStringLiteral(":01:01");
+        words << QStringLiteral("12:00:00");
+    }
+    if (words.size() != 3 || words[1].isEmpty())
+        return std::nullopt;
+    const auto date = firstThreeFields(words[1]);
+    const auto time = firstThreeFields(words[2]);
+    if (!date || !time)
+        return std::nullopt;
+    return *date + *time;
+}
+
+} // namespace
+
+QStringList splitLines(const QString& answer) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return answer.split(lineEnd);
+}
+
+bool lineHasTag(const QString& line, const QString& tagName) {
+    return line.startsWith(tagName + u':', Qt::CaseInsensitive);
+}
+
+QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
+                      const QStringList& setDates, const QString& setDigits) {
+    QStringList items(kResultItems, QStringLiteral("0"));
+    if (!tagName.isEmpty()) {
+        items[0] = readNamedTag(lines, tagName);
+        return items;
+    }
+    const QStringList dateLines = lastLinePerPlace(lines, setDates, kDatePlaces);
+    if (std::all_of(dateLines.begin(), dateLines.end(), [](const QString& l) { return l.isEmpty(); }))
+        return {};
+    items[0] = imageNumber(lines, setNumbers, setDigits);
+    for (const QString& line : dateLines) {
+        if (line.isEmpty())
+            continue;
+        if (const auto found = dateItems(line)) {
+            for (int i = 0; i < 6; ++i)
+                items[1 + i] = (*found)[i];
+            break;
+        }
+    }
+    return items;
+}
+
+} // namespace tagdump

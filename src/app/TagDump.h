@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reading values out of ExifTool's "-S -g0" dump of one file: tag lines "Name: value" between
+// group heading lines.
+namespace tagdump {
+
+// The dump's lines without their line ends; CR LF, LF and a lone CR each end a line. Empty lines
+// stay.
+QStringList splitLines(const QString& answer);
+
+// True when the line begins with the tag name followed by a colon (letter case ignored).
+bool lineHasTag(const QString& line, const QString& tagName);
+
+// The eight result items of the tag reader (see App::readEXIF), or an empty list when, without a
+// tag name, no date tag of the search order is among the lines.
+QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
+                      const QStringList& setDates, const QString& setDigits);
+
+} // namespace tagdump

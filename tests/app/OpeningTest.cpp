@@ -1,0 +1,119 @@
+#include "app/App.h"
+#include "app/ToolLocator.h"
+#include "app/VersionCheck.h"
+#include "mainwindow/Window1.h"
+#include "platform/Http.h"
+#include "platform/ModalSeam.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+
+using platform::ModalSeam;
+
+namespace {
+
+class Opening : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ModalSeam::reset();
+        ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
+        platform::setSiteBaseForTesting(QString());
+        versioncheck::setPageOpenerForTesting([](const QString&) {});
+        env.setVariable("PATH", "/usr/bin");
+    }
+
+    // An "exiftool" in its own folder on PATH that prints the given text.
+    void fakeExiftool(const QByteArray& output) {
+        const QString folder = env.folder(QStringLiteral("fake"));
+        QFile file(folder + QStringLiteral("/exiftool"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '" + output + "'\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+        env.setVariable("PATH", folder.toUtf8());
+    }
+
+    TestEnvironment env;
+    App app;
+};
+
+} // namespace
+
+TEST_F(Opening, BringsTheProgramIntoItsWorkingState) {
+    app.errMsg = QStringLiteral("old");
+    app.theFiles << QStringLiteral("/old.jpg");
+    app.useDate = 3;
+    app.removeData = 2;
+    app.Event_Opening();
+
+    EXPECT_FALSE(app.quitRequested());
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    EXPECT_TRUE(Window1Instance()->isVisible());
+    EXPECT_EQ(app.errMsg, QString());
+    EXPECT_FALSE(app.osversionText.isEmpty());
+    EXPECT_TRUE(app.theFiles.isEmpty());
+    EXPECT_EQ(app.previewWin, QList<qint64>({0, 0, 0}));
+    EXPECT_EQ(app.pathToExiftool, QStringLiteral("\"/usr/bin/exiftool\""));
+    EXPECT_EQ(app.pathTodcraw, QStringLiteral("\"/usr/bin/simple_dcraw\""));
+    EXPECT_EQ(app.pathToffmpeg, QStringLiteral("\"/usr/bin/ffmpeg\""));
+    EXPECT_GT(app.exifTags.size(), 2000);
+    EXPECT_TRUE(app.exifTags.contains(QStringLiteral("datetimeoriginal")));
+    EXPECT_EQ(app.pathToTemp, QDir(env.documents()).absolutePath() + u'/');
+    EXPECT_EQ(app.appVersion, 109);
+    EXPECT_EQ(app.useDate, 0);
+    EXPECT_EQ(app.removeData, 0);
+}
+
+// Without ExifTool, or with an answer to "-listw" that is no tag listing, the opening shows one
+// message and goes no further.
+TEST_F(Opening, StopsAfterOneMessageWithoutAUsableExiftool) {
+    struct Case {
+        std::optional<QByteArray> listing; // none: no exiftool anywhere
+        QString message;
+    };
+    const Case cases[] = {
+        {std::nullopt, App::ltMsgExiftool1()},
+        {QByteArray("Warning: x\\nWritable tags:\\n A B\\n"), App::ltMsgExiftool2()},
+        {QByteArray("Writable"), App::ltMsgExiftool2()},
+    };
+    for (const Case& c : cases) {
+        ModalSeam::reset();
+        App fresh;
+        if (c.listing)
+            fakeExiftool(*c.listing);
+        else
+            env.setVariable("PATH", env.folder(QStringLiteral("empty")).toUtf8());
+        fresh.Event_Opening();
+        EXPECT_TRUE(fresh.quitRequested());
+        ASSERT_EQ(ModalSeam::showings().size(), 1);
+        EXPECT_EQ(ModalSeam::showings()[0].text, c.message);
+        EXPECT_TRUE(fresh.exifTags.isEmpty());
+        EXPECT_EQ(fresh.pathToTemp, QString());
+    }
+}
+
+TEST_F(Opening, VersionNoticeComesLastButOne) {
+    fakeExiftool("Writable tags:\\n Artist\\n");
+    LoopbackHttpServer server;
+    server.setBody(QString::fromLatin1(versioncheck::kMessagePath), "");
+    server.setBody(QString::fromLatin1(versioncheck::kVersionPath), "document.write('v11.0');");
+    platform::setSiteBaseForTesting(server.baseUrl());
+    ModalSeam::queueAnswer([this](QDialog* dialog) {
+        EXPECT_EQ(app.exifTags, QStringList{QStringLiteral("artist")});
+        EXPECT_FALSE(app.pathToTemp.isEmpty());
+        app.useDate = 4; // the last step comes after the notice
+        ModalSeam::pressButton(QStringLiteral("PushButton2"))(dialog);
+    });
+    app.Event_Opening();
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_TRUE(ModalSeam::showings()[0].text.contains(QStringLiteral("(v11.0)")));
+    EXPECT_EQ(app.useDate, 0);
+    EXPECT_FALSE(app.quitRequested());
+}
