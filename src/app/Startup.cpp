@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/ExceptionGuard.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,9 @@ namespace {
 std::unique_ptr<App> g_appObject;
 }
 
-void InitMediaFileTypes() {}
+void InitMediaFileTypes() {
+    MediaFileTypes::build();
+}
 
 void CreateAppObject() {
     g_appObject = std::make_unique<App>();

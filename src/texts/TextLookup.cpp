@@ -1,24 +1,35 @@
 #include "texts/TextLookup.h"
 
-#include "app/App.h"
-
 #include <QCoreApplication>
+#include <utility>
 
 namespace texts {
 
+namespace {
+LookupFunction& currentLookup() {
+    static LookupFunction function = translatedOrDefault;
+    return function;
+}
+} // namespace
+
 QString lookup(const char* key, const char* englishDefault, const QString& language) {
+    return currentLookup()(QString::fromLatin1(key), QString::fromUtf8(englishDefault), language);
+}
+
+QString translatedOrDefault(const QString& key, const QString& englishDefault, const QString& language) {
     Q_UNUSED(language);
-    const QString translated = QCoreApplication::translate("App", key);
-    if (translated.isEmpty() || translated == QLatin1String(key))
-        return QString::fromUtf8(englishDefault);
+    const QByteArray source = key.toUtf8();
+    const QString translated = QCoreApplication::translate("App", source.constData());
+    // Without a translation Qt hands the source text, here the key, back.
+    if (translated.isEmpty() || translated == key)
+        return englishDefault;
     return translated;
 }
 
-} // namespace texts
+LookupFunction setLookupFunction(LookupFunction function) {
+    if (!function)
+        function = translatedOrDefault;
+    return std::exchange(currentLookup(), std::move(function));
+}
 
-#define KST_TEXT(name, english)                                                                              \
-    QString App::name(const QString& language) {                                                             \
-        return texts::lookup("App." #name, english, language);                                               \
-    }
-#include "texts/TextTable.inc"
-#undef KST_TEXT
+} // namespace texts
