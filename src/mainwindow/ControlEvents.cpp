@@ -20,6 +20,17 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control), m_control(con
         area->viewport()->installEventFilter(this);
 }
 
+void ControlEvents::clear() {
+    keyDown = nullptr;
+    keyUp = nullptr;
+    focusLost = nullptr;
+    mouseDown = nullptr;
+    mouseUp = nullptr;
+    mouseEnter = nullptr;
+    mouseExit = nullptr;
+    doublePressed = nullptr;
+}
+
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     auto* source = static_cast<QWidget*>(watched);
     switch (event->type()) {
@@ -66,7 +77,7 @@ bool ControlEvents::mouseEvent(QWidget* source, QMouseEvent* event) {
     auto* area = qobject_cast<QAbstractScrollArea*>(m_control);
     if (area && source != area->viewport())
         return false;
-    const QPoint at = m_control->mapFrom(source, event->position().toPoint());
+    const QPoint at = source->mapTo(m_control, event->position().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_pressTaken = mouseDown && mouseDown(at.x(), at.y());

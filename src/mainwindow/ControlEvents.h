@@ -17,6 +17,8 @@ class ControlEvents : public QObject {
   public:
     // The events of this control, set up on first use; they live as long as the control.
     static ControlEvents* of(QWidget* control);
+    // Unbinds every function; the control's events then go nowhere.
+    void clear();
 
     std::function<bool(const QString& key)> keyDown;
     std::function<void(const QString& key)> keyUp;

@@ -14,25 +14,28 @@ class ListBoxDelegate : public QStyledItemDelegate {
   public:
     explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
 
+    // The list is going away: from now on its cells are drawn plainly and its editors report nothing.
+    void detach() { m_list = nullptr; }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (m_list->m_defaultRowHeight > 0)
+        if (m_list && m_list->m_defaultRowHeight > 0)
             size.setHeight(m_list->m_defaultRowHeight);
         return size;
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (!m_list->paintCellText || !paintOwnText(painter, option, index))
+        if (!m_list || !m_list->paintCellText || !paintOwnText(painter, option, index))
             QStyledItemDelegate::paint(painter, option, index);
-        if (m_list->m_gridLinesShown)
+        if (m_list && m_list->m_gridLinesShown)
             paintGridLines(painter, option.rect);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
+        if (editor && m_list)
             m_list->m_editedCells.insert(editor, QPersistentModelIndex(index));
         return editor;
     }
@@ -40,6 +43,8 @@ class ListBoxDelegate : public QStyledItemDelegate {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(object);
+        if (!m_list)
+            return QStyledItemDelegate::eventFilter(object, event);
         const QPersistentModelIndex cell = m_list->m_editedCells.value(editor);
         if (editor && cell.isValid()) {
             if (event->type() == QEvent::KeyPress && m_list->cellKeyDown) {
@@ -93,8 +98,8 @@ class ListBoxDelegate : public QStyledItemDelegate {
     ListBox* m_list;
 };
 
-ListBox::ListBox(QWidget* parent) : QTreeWidget(parent) {
-    setItemDelegate(new ListBoxDelegate(this));
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent), m_delegate(new ListBoxDelegate(this)) {
+    setItemDelegate(m_delegate);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
@@ -106,6 +111,12 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setMinimumSectionSize(0);
+}
+
+ListBox::~ListBox() {
+    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing.
+    m_delegate->detach();
 }
 
 void ListBox::setColumnWidths(const QString& widths) {
@@ -147,6 +158,14 @@ void ListBox::editCell(int row, int column) {
     editItem(item, column);
 }
 
+void ListBox::clearCellEvents() {
+    cellPressed = nullptr;
+    cellKeyDown = nullptr;
+    paintCellText = nullptr;
+    cellAction = nullptr;
+    cellFocusReceived = nullptr;
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && cellPressed) {
@@ -161,8 +180,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 
 void ListBox::resizeEvent(QResizeEvent* event) {
     QTreeWidget::resizeEvent(event);
-    if (!m_columnWidths.isNull())
-        applyColumnWidths();
+    applyColumnWidths();
 }
 
 void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

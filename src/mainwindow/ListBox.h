@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+class ListBoxDelegate;
 class QPainter;
 
 // A list of rows with one or more columns and an optional heading row. Rows are top-level items;
@@ -15,8 +16,10 @@ class ListBox : public QTreeWidget {
     Q_OBJECT
   public:
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
 
     // "48%,4%": see columnWidthsFor(); kept and applied again whenever the list changes its width.
+    // Until widths are given, the columns share the width equally.
     void setColumnWidths(const QString& widths);
     QString columnWidths() const { return m_columnWidths; }
     // Height of every row; -1 (the start) is the style's own height.
@@ -30,6 +33,8 @@ class ListBox : public QTreeWidget {
     int columnFromXY(int x, int y) const;
     // Starts editing one cell in place.
     void editCell(int row, int column);
+    // Unbinds the cell functions below.
+    void clearCellEvents();
 
     // A press on a cell; x and y are taken within the cell.
     std::function<bool(int row, int column, int x, int y)> cellPressed;
@@ -56,4 +61,5 @@ class ListBox : public QTreeWidget {
     int m_defaultRowHeight = -1;
     bool m_gridLinesShown = false;
     QHash<QWidget*, QPersistentModelIndex> m_editedCells;
+    ListBoxDelegate* m_delegate = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "mainwindow/Window1.h"
 
 #include "app/MenuBar1.h"
+#include "mainwindow/ControlEvents.h"
 #include "mainwindow/DesignedGeometry.h"
+#include "mainwindow/ListBox.h"
 #include "platform/SharedInstance.h"
 
 #include <QAction>
@@ -20,7 +22,15 @@ Window1::Window1() {
     resize(minimumSizeHint());
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+    // Qt takes the controls down after this part of the window is gone; no handler may run then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    for (ControlEvents* events : findChildren<ControlEvents*>())
+        events->clear();
+    for (ListBox* list : findChildren<ListBox*>())
+        list->clearCellEvents();
+}
 
 void Window1::Layout() {
     setObjectName(QStringLiteral("Window1"));

@@ -140,7 +140,7 @@ TEST(MainWindowControls, EveryControlIsMadeAsDesigned) {
         EXPECT_TRUE(isKind(widget, control.kind));
         EXPECT_EQ(pageOf(window, widget), control.page);
         if (control.kind != Kind::Toolbar) {
-            EXPECT_EQ(rectInContent(window, widget), control.designed);
+            EXPECT_EQ(describe(rectInContent(window, widget)), describe(control.designed));
             EXPECT_EQ(widget->property("tabIndex").toInt(), control.tab);
             EXPECT_EQ(captionOf(widget), control.caption);
         }

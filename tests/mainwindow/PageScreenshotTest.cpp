@@ -1,8 +1,10 @@
+#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +21,13 @@ TEST(PageScreenshots, EachPageIsDrawnAndSaved) {
 
     Window1 window;
     window.runControlOpenings();
+    // A few rows, so that the pictures show how the lists draw them.
+    for (const char* path : {"/home/user/Pictures/IMG_0001.JPG", "/home/user/Pictures/IMG_0002.JPG"})
+        window.FileList->addTopLevelItem(new QTreeWidgetItem({QString::fromLatin1(path)}));
+    window.ProcInfo->setText(QStringLiteral("Number of files read : 2."));
+    for (const char* tag : {"Artist", "Rating", ""})
+        window.EditOwnTags->addTopLevelItem(
+            new QTreeWidgetItem({QString::fromLatin1(tag), QStringLiteral("="), QString()}));
     window.show();
     const char* names[] = {"page1-general-info.png", "page2-dates-and-times.png",
                            "page3-keywords-and-geotags.png", "page4-camera.png", "page5-other-tags.png"};

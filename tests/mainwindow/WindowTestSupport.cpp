@@ -405,6 +405,19 @@ void showAllPages(Window1& window) {
     }
 }
 
+std::string describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+std::string describe(const QStringList& list) {
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
 QRect rectInContent(const Window1& window, const QWidget* control) {
     return QRect(control->mapTo(window.centralWidget(), QPoint(0, 0)), control->size());
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 // What the main window's layout promises about each of its controls.
@@ -45,4 +46,10 @@ void showAllPages(Window1& window);
 // Where a control lies in the window's content area.
 QRect rectInContent(const Window1& window, const QWidget* control);
 
+} // namespace windowtest
+
+namespace windowtest {
+// Texts for readable comparisons in test failures.
+std::string describe(const QRect& rect);
+std::string describe(const QStringList& list);
 } // namespace windowtest
