@@ -30,8 +30,16 @@ void ChoiceBox::insertItem(int index, const QString& text, const QVariant& tag) 
     changeRows([&] { QComboBox::insertItem(index, text, tag); });
 }
 
+void ChoiceBox::insertItems(int index, const QStringList& texts) {
+    changeRows([&] { QComboBox::insertItems(index, texts); });
+}
+
+void ChoiceBox::insertSeparator(int index) {
+    changeRows([&] { QComboBox::insertSeparator(index); });
+}
+
 void ChoiceBox::addSeparator() {
-    changeRows([&] { QComboBox::insertSeparator(count()); });
+    insertSeparator(count());
 }
 
 void ChoiceBox::removeItem(int index) {

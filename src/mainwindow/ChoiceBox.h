@@ -23,6 +23,8 @@ class ChoiceBox : public QComboBox {
     void addItem(const QString& text, const QVariant& tag = QVariant());
     void addItems(const QStringList& texts);
     void insertItem(int index, const QString& text, const QVariant& tag = QVariant());
+    void insertItems(int index, const QStringList& texts);
+    void insertSeparator(int index);
     void addSeparator();
     void removeItem(int index);
     // Removes every row; nothing is selected afterwards.

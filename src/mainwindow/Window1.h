@@ -24,6 +24,9 @@ class Toolbar1;
 // user fills in what a batch run writes. Every control is a public member named as the control,
 // and its objectName is that name too. Each event a control handles is bound, when the control is
 // made, to the member named after the control and the event; the handler gets the control first.
+// The controls are made page by page (WindowFrame.cpp, GeneralInfoPage.cpp, DatesAndTimesPage.cpp,
+// KeywordsAndGeotagsPage.cpp, CameraPage.cpp, OtherTagsPage.cpp); the handlers of each page live in
+// the matching ...Handlers.cpp, the window's own events and methods in Window1Methods.cpp.
 class Window1 : public QMainWindow {
     Q_OBJECT
   public:

@@ -19,13 +19,18 @@
 // --- Pop-up menus and combo boxes ------------------------------------------------------------------
 
 TEST(PopupMenuRows, AddingRowsSelectsNothingAndOnlyARealChangeIsReported) {
+    PopupMenu separatorFirst;
+    separatorFirst.addSeparator();
+    EXPECT_EQ(separatorFirst.currentIndex(), -1);
+
     PopupMenu menu;
     QSignalSpy changes(&menu, &QComboBox::currentIndexChanged);
     menu.addItem(QStringLiteral("Alice"), QStringLiteral("preset"));
     menu.addItems({QStringLiteral("Bob"), QStringLiteral("Carol")});
     menu.addSeparator();
     menu.insertItem(0, QStringLiteral("Aaron"));
-    EXPECT_EQ(menu.count(), 5);
+    menu.insertItems(5, {QStringLiteral("Zoe")});
+    EXPECT_EQ(menu.count(), 6);
     EXPECT_EQ(menu.currentIndex(), -1);
     EXPECT_EQ(changes.count(), 0);
 
