@@ -1,78 +1,126 @@
 #include "mainwindow/Window1.h"
 
-#include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/Toolbar1.h"
+#include "mainwindow/ControlEvents.h"
+#include "mainwindow/DesignedGeometry.h"
+#include "mainwindow/ListBox.h"
 #include "platform/SharedInstance.h"
 
-#include <QCheckBox>
+#include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QTabWidget>
 
 Window1* Window1Instance() {
     return platform::SharedInstance<Window1>::get();
 }
 
 Window1::Window1() {
+    Layout();
+    CreateControls();
+    resize(minimumSizeHint());
+}
+
+Window1::~Window1() {
+    // Qt takes the controls down after this part of the window is gone; no handler may run then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    for (ControlEvents* events : findChildren<ControlEvents*>())
+        events->clear();
+    for (ListBox* list : findChildren<ListBox*>())
+        list->clearCellEvents();
+}
+
+void Window1::Layout() {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Kestrola"));
-    resize(765, 640);
     MenuBar1Instance()->attachTo(menuBar());
-
-    Toolbar11 = new Toolbar1(this);
-    Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
-    addToolBar(Toolbar11);
-    connect(Toolbar11, &Toolbar1::Pressed, this,
-            [this](QAction* item) { Toolbar11_Pressed(Toolbar11, item); });
-
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    FileList = new QTreeWidget(central);
-    FileList->setObjectName(QStringLiteral("FileList"));
-    FileList->setHeaderHidden(true);
-    ProcInfo = new QLabel(central);
-    ProcInfo->setObjectName(QStringLiteral("ProcInfo"));
-    layout->addWidget(FileList);
-    layout->addWidget(ProcInfo);
-    EditKeyword = new QPlainTextEdit(central);
-    EditKeyword->setObjectName(QStringLiteral("EditKeyword"));
-    CheckBoxRemove = new QCheckBox(central);
-    CheckBoxRemove->setObjectName(QStringLiteral("CheckBoxRemove"));
-    layout->addWidget(EditKeyword);
-    layout->addWidget(CheckBoxRemove);
-    setCentralWidget(central);
+    setWindowTitle(QStringLiteral("Kestrola"));
+    // Sizes are those of the area below the menu bar and the toolbar; the window adds what they take.
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("Window1Content"));
+    m_content->setMinimumSize(DesignedSize);
+    m_content->setMaximumSize(32000, 32000);
+    m_content->resize(DesignedSize);
+    setCentralWidget(m_content);
+    m_contentGeometry = new DesignedGeometry(
+        m_content, [] { return QPoint(0, 0); }, [this] { return m_content->size() - DesignedSize; });
 }
 
-void Window1::showFileList() {
-    FileList->clear();
-    auto* app = AppInstance();
-    if (app->theFiles.isEmpty()) {
-        ProcInfo->clear();
-        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
-        return;
-    }
-    for (const QString& path : app->theFiles)
-        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
-    ProcInfo->setText(App::ltNumFilRead() + QStringLiteral(" : ") + QString::number(app->theFiles.size()) +
-                      QStringLiteral("."));
+void Window1::CreateControls() {
+    createFrame();
+    createGeneralInfoPage();
+    createDatesAndTimesPage();
+    createKeywordsAndGeotagsPage();
+    createCameraPage();
+    createOtherTagsPage();
 }
 
-void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
-    const QString name = item->objectName().toLower();
-    if (name == QStringLiteral("tbstartover")) {
-        AppInstance()->initFields(QStringLiteral("A"));
-    } else if (name == QStringLiteral("tbprocess")) {
-        AppInstance()->Preferences(QStringLiteral("S"));
-        AppInstance()->processBatch();
-    }
+void Window1::runOpening() {
+    runControlOpenings();
+    Event_Opening();
+}
+
+void Window1::runControlOpenings() {
+    for (const auto& opening : m_openingHandlers)
+        opening();
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        platform::markClosed(this);
+    if (!event->isAccepted())
+        return;
+    Event_Closing();
+    platform::markClosed(this);
+}
+
+QAction* Window1::menuItem(const QString& name) const {
+    for (QAction* top : menuBar()->actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu)
+            continue;
+        if (menu->objectName() == name)
+            return top;
+        for (QAction* item : menu->actions())
+            if (item->objectName() == name)
+                return item;
+    }
+    return nullptr;
+}
+
+QAction* Window1::EditMenu() const {
+    return menuItem(QStringLiteral("EditMenu"));
+}
+QAction* Window1::Preferences() const {
+    return menuItem(QStringLiteral("Preferences"));
+}
+QAction* Window1::FileQuit() const {
+    return menuItem(QStringLiteral("FileQuit"));
+}
+QAction* Window1::About() const {
+    return menuItem(QStringLiteral("About"));
+}
+QAction* Window1::EditSelectAll() const {
+    return menuItem(QStringLiteral("EditSelectAll"));
+}
+QAction* Window1::UntitledMenu0() const {
+    return menuItem(QStringLiteral("UntitledMenu0"));
+}
+QAction* Window1::EditClear() const {
+    return menuItem(QStringLiteral("EditClear"));
+}
+QAction* Window1::EditPaste() const {
+    return menuItem(QStringLiteral("EditPaste"));
+}
+QAction* Window1::EditCopy() const {
+    return menuItem(QStringLiteral("EditCopy"));
+}
+QAction* Window1::EditCut() const {
+    return menuItem(QStringLiteral("EditCut"));
+}
+QAction* Window1::UntitledMenu1() const {
+    return menuItem(QStringLiteral("UntitledMenu1"));
+}
+QAction* Window1::EditUndo() const {
+    return menuItem(QStringLiteral("EditUndo"));
 }

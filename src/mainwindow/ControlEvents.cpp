@@ -1,0 +1,97 @@
+#include "mainwindow/ControlEvents.h"
+
+#include "mainwindow/KeyText.h"
+
+#include <QAbstractScrollArea>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+ControlEvents* ControlEvents::of(QWidget* control) {
+    if (auto* existing = control->findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new ControlEvents(control);
+}
+
+ControlEvents::ControlEvents(QWidget* control) : QObject(control), m_control(control) {
+    control->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        area->viewport()->installEventFilter(this);
+}
+
+void ControlEvents::clear() {
+    keyDown = nullptr;
+    keyUp = nullptr;
+    focusLost = nullptr;
+    mouseDown = nullptr;
+    mouseUp = nullptr;
+    mouseEnter = nullptr;
+    mouseExit = nullptr;
+    doublePressed = nullptr;
+}
+
+bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
+    auto* source = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return source == m_control && keyEvent(static_cast<QKeyEvent*>(event), true);
+    case QEvent::KeyRelease:
+        return source == m_control && keyEvent(static_cast<QKeyEvent*>(event), false);
+    case QEvent::FocusOut:
+        // A pop-up of the control's own (its row list, a context menu) does not take the focus away.
+        if (source == m_control && focusLost &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            focusLost();
+        return false;
+    case QEvent::Enter:
+        if (source == m_control && mouseEnter)
+            mouseEnter();
+        return false;
+    case QEvent::Leave:
+        if (source == m_control && mouseExit)
+            mouseExit();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return mouseEvent(source, static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool ControlEvents::keyEvent(QKeyEvent* event, bool pressed) {
+    const QString key = keytext::fromEvent(*event);
+    if (key.isEmpty())
+        return false;
+    if (pressed)
+        return keyDown && keyDown(key);
+    if (keyUp && !event->isAutoRepeat())
+        keyUp(key);
+    return false;
+}
+
+bool ControlEvents::mouseEvent(QWidget* source, QMouseEvent* event) {
+    // A scroll area gets its clicks on the viewport; the control itself only on its frame.
+    auto* area = qobject_cast<QAbstractScrollArea*>(m_control);
+    if (area && source != area->viewport())
+        return false;
+    const QPoint at = source->mapTo(m_control, event->position().toPoint());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pressTaken = mouseDown && mouseDown(at.x(), at.y());
+        return m_pressTaken;
+    case QEvent::MouseButtonRelease:
+        if (!m_pressTaken)
+            return false;
+        m_pressTaken = false;
+        if (mouseUp)
+            mouseUp(at.x(), at.y());
+        return true;
+    default:
+        if (doublePressed)
+            doublePressed();
+        return false;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+
+class ComboBox;
+class DesignedGeometry;
+class ListBox;
+class PopupMenu;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QString;
+class QWidget;
+class RadioButton;
+
+// Makes the controls of one container (the window's content area or one tab page): each gets its
+// name, its designed rectangle (window coordinates at the designed size), its tab number (the
+// property "tabIndex") and the settings that every main-window control of its kind has. Text
+// colours are left to the palette unless one is given: the palette's default is black text (on
+// white in fields) in a light appearance and stays readable in a dark one.
+class ControlMaker {
+  public:
+    ControlMaker(QWidget* container, DesignedGeometry* geometry);
+
+    QLabel* label(const char* name, const QString& text, const QRect& designed, int tab,
+                  const QColor& colour = QColor(), Qt::Edges anchors = Qt::LeftEdge | Qt::TopEdge);
+    QLineEdit* textField(const char* name, const QRect& designed, int tab);
+    QPlainTextEdit* textArea(const char* name, const QRect& designed, int tab);
+    ComboBox* comboBox(const char* name, const QRect& designed, int tab);
+    PopupMenu* popupMenu(const char* name, const QRect& designed, int tab);
+    QCheckBox* checkBox(const char* name, const QString& caption, const QRect& designed, int tab);
+    RadioButton* radioButton(const char* name, const QString& caption, const QRect& designed, int tab);
+    QPushButton* pushButton(const char* name, const QString& caption, const QRect& designed, int tab);
+    ListBox* listBox(const char* name, const QRect& designed, int tab);
+    // Any other control, made by the caller.
+    template <class Control>
+    Control* adopt(Control* control, const char* name, const QRect& designed, int tab, Qt::Edges anchors) {
+        finish(control, name, designed, tab, anchors);
+        return control;
+    }
+
+    // Links the focusable controls made so far in the order of their tab numbers.
+    void chainTabOrder() const;
+
+  private:
+    void finish(QWidget* control, const char* name, const QRect& designed, int tab, Qt::Edges anchors);
+
+    QWidget* m_container;
+    DesignedGeometry* m_geometry;
+    QList<QWidget*> m_made;
+};
+
+// Sets a label's text colour (all states).
+void setTextColour(QLabel* label, const QColor& colour);

@@ -1,0 +1,191 @@
+#include "mainwindow/ListBox.h"
+
+#include "mainwindow/ColumnWidths.h"
+#include "mainwindow/KeyText.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+// Draws the list's cells (row height, grid lines, the paint hook) and reports its editors' events.
+class ListBoxDelegate : public QStyledItemDelegate {
+  public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    // The list is going away: from now on its cells are drawn plainly and its editors report nothing.
+    void detach() { m_list = nullptr; }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_list && m_list->m_defaultRowHeight > 0)
+            size.setHeight(m_list->m_defaultRowHeight);
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!m_list || !m_list->paintCellText || !paintOwnText(painter, option, index))
+            QStyledItemDelegate::paint(painter, option, index);
+        if (m_list && m_list->m_gridLinesShown)
+            paintGridLines(painter, option.rect);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && m_list)
+            m_list->m_editedCells.insert(editor, QPersistentModelIndex(index));
+        return editor;
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!m_list)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const QPersistentModelIndex cell = m_list->m_editedCells.value(editor);
+        if (editor && cell.isValid()) {
+            if (event->type() == QEvent::KeyPress && m_list->cellKeyDown) {
+                const QString key = keytext::fromEvent(*static_cast<QKeyEvent*>(event));
+                if (!key.isEmpty() && m_list->cellKeyDown(cell.row(), cell.column(), key))
+                    return true;
+            }
+            if (event->type() == QEvent::FocusIn && m_list->cellFocusReceived)
+                m_list->cellFocusReceived(cell.row(), cell.column());
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    // Draws the cell without its text, then lets the hook draw the text; false when it declined.
+    bool paintOwnText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (!style)
+            return false;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QFontMetrics metrics(cell.font);
+        const int x = textRect.left() - option.rect.left() + margin;
+        const int y = (option.rect.height() + metrics.ascent() - metrics.descent()) / 2;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const bool drawn = m_list->paintCellText(painter, index.row(), index.column(), x, y);
+        painter->restore();
+        return drawn;
+    }
+
+    static void paintGridLines(QPainter* painter, const QRect& rect) {
+        painter->save();
+        painter->setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 1));
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->restore();
+    }
+
+    ListBox* m_list;
+};
+
+ListBox::ListBox(QWidget* parent) : QTreeWidget(parent), m_delegate(new ListBoxDelegate(this)) {
+    setItemDelegate(m_delegate);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setSortingEnabled(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setMinimumSectionSize(0);
+}
+
+ListBox::~ListBox() {
+    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing.
+    m_delegate->detach();
+}
+
+void ListBox::setColumnWidths(const QString& widths) {
+    m_columnWidths = widths;
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths() {
+    const QList<int> widths = columnWidthsFor(m_columnWidths, columnCount(), viewport()->width());
+    for (int column = 0; column < widths.size(); ++column)
+        header()->resizeSection(column, widths.at(column));
+}
+
+void ListBox::setDefaultRowHeight(int height) {
+    m_defaultRowHeight = height;
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::setGridLinesShown(bool shown) {
+    m_gridLinesShown = shown;
+    viewport()->update();
+}
+
+int ListBox::rowFromXY(int x, int y) const {
+    const QModelIndex index = indexAt(viewport()->mapFrom(this, QPoint(x, y)));
+    return index.isValid() ? index.row() : -1;
+}
+
+int ListBox::columnFromXY(int x, int y) const {
+    return columnAt(viewport()->mapFrom(this, QPoint(x, y)).x());
+}
+
+void ListBox::editCell(int row, int column) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    scrollToItem(item);
+    editItem(item, column);
+}
+
+void ListBox::clearCellEvents() {
+    cellPressed = nullptr;
+    cellKeyDown = nullptr;
+    paintCellText = nullptr;
+    cellAction = nullptr;
+    cellFocusReceived = nullptr;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && cellPressed) {
+        const QPoint inCell = event->position().toPoint() - visualRect(index).topLeft();
+        if (cellPressed(index.row(), index.column(), inCell.x(), inCell.y())) {
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QPersistentModelIndex cell = m_editedCells.take(editor);
+    QTreeWidget::closeEditor(editor, hint);
+    if (cell.isValid() && cellAction)
+        cellAction(cell.row(), cell.column());
+}

@@ -1,0 +1,101 @@
+#include "app/App.h"
+#include "mainwindow/HandlerTrace.h"
+#include "mainwindow/ListBox.h"
+#include "mainwindow/WindowTestSupport.h"
+#include "platform/SharedInstance.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window whose opening asks for the shared instance, as the main window's opening handlers do.
+class OpeningProbe : public QWidget {
+  public:
+    OpeningProbe() { ++made; }
+    void runOpening() { foundWhileOpening = platform::SharedInstance<OpeningProbe>::get(); }
+    static inline int made = 0;
+    static inline OpeningProbe* foundWhileOpening = nullptr;
+};
+
+void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(MainWindowInstance, OpeningHandlersThatAskForTheWindowGetTheOneBeingOpened) {
+    OpeningProbe* window = platform::SharedInstance<OpeningProbe>::get();
+    EXPECT_EQ(OpeningProbe::foundWhileOpening, window);
+    EXPECT_EQ(OpeningProbe::made, 1);
+    window->close();
+    deleteClosedWindows();
+}
+
+TEST(MainWindowInstance, OneWindowWhileOpenAndAFreshOneAfterItClosed) {
+    TestEnvironment environment;
+    App app;
+    handlertrace::setActive(true);
+
+    Window1* first = Window1Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Window1Instance(), first);
+    EXPECT_FALSE(first->isVisible());
+    // The opening ran once: each date field's own Opening, in the order the fields were made.
+    EXPECT_EQ(
+        windowtest::describe(handlertrace::take()),
+        windowtest::describe(QStringList(
+            {"EditSecond1_Opening", "EditMinute1_Opening", "EditHour1_Opening", "EditDay1_Opening",
+             "EditSecond_Opening", "EditMinute_Opening", "EditHour_Opening", "EditDay_Opening",
+             "EditMonth_Opening", "EditYear_Opening", "EditSubSecond_Opening", "EditSubSecond1_Opening"})));
+    EXPECT_EQ(first->EditYear->maxLength(), 4);
+
+    first->newSetName = QStringLiteral("Holiday");
+    first->popSelectedCamera = 3;
+    first->show();
+    QPointer<Window1> closed = first;
+    EXPECT_TRUE(first->close());
+
+    Window1* second = Window1Instance();
+    EXPECT_NE(second, closed.data());
+    EXPECT_EQ(Window1Instance(), second);
+    EXPECT_TRUE(second->newSetName.isEmpty());
+    EXPECT_EQ(second->popSelectedCamera, 0);
+    EXPECT_EQ(second->EditDay1->maxLength(), 5);
+    EXPECT_EQ(handlertrace::take().size(), 12);
+    deleteClosedWindows();
+    EXPECT_TRUE(closed.isNull());
+
+    second->close();
+    deleteClosedWindows();
+    handlertrace::setActive(false);
+}
+
+// Taking the window down with a field focused and a cell being edited raises no handler: the window's
+// own part is gone by the time Qt removes its controls.
+TEST(MainWindowInstance, NoHandlerRunsWhileTheWindowIsTakenDown) {
+    auto* window = new Window1;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->TabPanel1->setCurrentIndex(4);
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Artist")}));
+    window->EditOwnTags->editCell(0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->EditOwnTags->viewport()->findChild<QLineEdit*>(), nullptr);
+    window->TabPanel1->setCurrentIndex(3);
+    window->CameraMake->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->CameraMake->hasFocus());
+
+    handlertrace::setActive(true);
+    delete window;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowtest::describe(handlertrace::take()), "");
+    handlertrace::setActive(false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mainwindow/Window1.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+// What the main window's layout promises about each of its controls.
+namespace windowtest {
+
+enum class Kind {
+    Label,
+    TextField,
+    TextArea,
+    ComboBox,
+    PopupMenu,
+    CheckBox,
+    RadioButton,
+    PushButton,
+    ListBox,
+    TabPanel,
+    Toolbar
+};
+
+struct ExpectedControl {
+    const char* name;
+    QWidget* member; // the window's member of that name
+    Kind kind;
+    int page;        // 0: on the window itself; 1 to 5: the tab page
+    QString caption; // text of a label, caption of a box or button; empty for inputs
+    QRect designed;  // window coordinates of the content area at the designed size; null: none
+    int tab;         // tab number within the page (or the window); -1: none
+    QColor colour;   // a label's own text colour; invalid: the palette's
+    int maxLength;   // text fields: the most characters after the controls' openings
+};
+
+std::vector<ExpectedControl> expectedControls(Window1& window);
+
+// The window shown at its designed size, with every page laid out once.
+void showAllPages(Window1& window);
+
+// Where a control lies in the window's content area.
+QRect rectInContent(const Window1& window, const QWidget* control);
+
+} // namespace windowtest
+
+namespace windowtest {
+// Texts for readable comparisons in test failures.
+std::string describe(const QRect& rect);
+std::string describe(const QStringList& list);
+} // namespace windowtest
