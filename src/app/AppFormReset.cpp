@@ -1,10 +1,10 @@
 #include "app/App.h"
+#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "preview/winDrawer.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -13,11 +13,11 @@
 namespace {
 
 // The list's empty state: one row with the drag hint in one column that takes the whole width.
-void showEmptyFileList(QTreeWidget* list) {
+void showEmptyFileList(ListBox* list) {
     list->clear();
     list->setColumnCount(1);
     list->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->setColumnWidths(QStringLiteral("100%"));
 }
 
 // Start over: the main window's fields back to a new batch's state, in the window's order. The

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "preview/winDrawer.h"
 #include "support/QtPrinters.h"
@@ -76,7 +77,7 @@ TEST(FormReset, EveryModeEmptiesTheListOnlyStartOverClearsFields) {
         ASSERT_EQ(window->FileList->topLevelItemCount(), 1);
         EXPECT_EQ(window->FileList->topLevelItem(0)->text(0), App::ltDragFiles());
         EXPECT_EQ(window->FileList->columnCount(), 1);
-        EXPECT_EQ(window->FileList->header()->sectionResizeMode(0), QHeaderView::Stretch);
+        EXPECT_EQ(window->FileList->columnWidths(), QStringLiteral("100%"));
 
         const bool startOver = mode == QStringLiteral("A");
         EXPECT_EQ(window->ProcInfo->text(), startOver ? QString() : QStringLiteral("Processing finished"));

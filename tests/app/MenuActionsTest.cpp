@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
 #include "support/QtPrinters.h"
