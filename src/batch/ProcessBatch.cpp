@@ -1,3 +1,7 @@
 #include "app/App.h"
+#include "batch/BatchRun.h"
+#include "mainwindow/Window1.h"
 
-void App::processBatch() {}
+void App::processBatch() {
+    batch::BatchRun(*this, *Window1Instance()).run();
+}

@@ -1,0 +1,119 @@
+#include "batch/BatchRun.h"
+
+#include "app/App.h"
+#include "batch/FileRunner.h"
+#include "batch/FormFromWindow.h"
+#include "batch/ListedFile.h"
+#include "batch/RunGuard.h"
+#include "batch/RunLog.h"
+#include "batch/WriteListedFile.h"
+#include "mainwindow/ListBox.h"
+#include "mainwindow/Window1.h"
+#include "platform/ExceptionGuard.h"
+#include "texts/FileTypeRegistry.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace batch {
+
+BatchRun::BatchRun(App& app, Window1& window) : m_app(app), m_window(window) {}
+
+void BatchRun::run() {
+    // The guard inside the steps has cleaned up before the user hears of a failure.
+    platform::guarded([this] { runSteps(); });
+}
+
+void BatchRun::runSteps() {
+    RunGuard guard(m_app, m_window);
+    m_form = formFromWindow(m_window, m_app);
+    const QString checkMessages = checkFields();
+    if (!checkMessages.isEmpty()) {
+        m_app.showMessage(checkMessages, QString());
+        return;
+    }
+    const RunArguments run = buildRunArguments(m_form);
+
+    if (m_app.theFiles.size() >= 2)
+        guard.showProgressNote();
+    prepareFileList();
+    m_app.DoEvents(kYieldMilliseconds);
+    const qsizetype listedCount = m_app.theFiles.size();
+    bool anyChanged = writeFiles(run, listedCount);
+    anyChanged = runPasses() || anyChanged;
+    if (anyChanged)
+        reportEnd(listedCount);
+    m_app.initFields(QStringLiteral("N"));
+}
+
+QString BatchRun::checkFields() {
+    QString checkMessages;
+    checkDateFields(checkMessages);
+    if (m_form.removeData == 0)
+        checkRenameName(checkMessages);
+    return checkMessages;
+}
+
+bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
+    RunLog log;
+    FileRunner runner(m_form.pathToExiftool, log);
+    bool anyChanged = false;
+    for (qsizetype index = 0; index < listedCount; ++index)
+        anyChanged = writeEntry(index, run, runner) || anyChanged;
+    log.close();
+    return anyChanged;
+}
+
+bool BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner) {
+    const QString entry = m_app.theFiles.value(index);
+    if (entry.isEmpty())
+        return false;
+    showEntryInList(index);
+    m_app.DoEvents(kYieldMilliseconds);
+    if (entryState(entry) != EntryState::RegularFile)
+        return false;
+
+    readPerFileBoxes(m_form, m_window);
+    const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
+    FileArguments file;
+    takeFileDate(entry, fileType, runner.shell(), file);
+    if (m_form.removeData == 0)
+        addDateArguments(entry, file);
+    return writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner) ==
+           FileOutcome::Written;
+}
+
+bool BatchRun::runPasses() {
+    readPassBoxes(m_form, m_window);
+    bool changed = false;
+    if (m_form.CheckBoxRename && m_form.EditDocname.trimmed().size() >= 3)
+        changed = renameFiles();
+    if (m_form.CheckBoxModifyDateFile || m_form.CheckBoxCreateDateFile)
+        changed = setFileDates() || changed;
+    return changed;
+}
+
+void BatchRun::prepareFileList() {
+    ListBox* list = m_window.FileList;
+    list->setFocus();
+    if (list->verticalScrollBar()->value() > 0)
+        list->scrollToTop();
+    list->viewport()->update();
+}
+
+void BatchRun::showEntryInList(qsizetype index) {
+    ListBox* list = m_window.FileList;
+    if (QTreeWidgetItem* row = list->topLevelItem(int(index)))
+        list->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+    if (index > kScrollThreshold)
+        if (QTreeWidgetItem* top = list->topLevelItem(int(index - kScrollThreshold)))
+            list->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    list->viewport()->update();
+}
+
+void BatchRun::reportEnd(qsizetype listedCount) {
+    m_window.ProcInfo->setText(App::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) +
+                               u' ' + App::ltProcessedCount());
+}
+
+} // namespace batch

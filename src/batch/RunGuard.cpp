@@ -1,0 +1,31 @@
+#include "batch/RunGuard.h"
+
+#include "app/App.h"
+#include "app/Message.h"
+#include "mainwindow/Window1.h"
+
+#include <QPushButton>
+
+namespace batch {
+
+RunGuard::RunGuard(App& app, Window1& window) : m_app(app), m_window(&window) {
+    m_app.isProcessing = true;
+    m_app.setWaitCursor(true);
+}
+
+RunGuard::~RunGuard() {
+    if (m_progressNoteShown)
+        MessageInstance()->Close();
+    m_app.isProcessing = false;
+    m_app.setWaitCursor(false);
+    if (m_window)
+        m_window->update();
+}
+
+void RunGuard::showProgressNote() {
+    m_progressNoteShown = true;
+    MessageInstance()->PushButton1->setVisible(false);
+    m_app.showMessage(App::ltProcessing(), QStringLiteral("P"));
+}
+
+} // namespace batch

@@ -1,0 +1,373 @@
+// Whole batch runs through App::processBatch on the real main window, with the real ExifTool.
+#include "app/App.h"
+#include "app/Message.h"
+#include "batch/BatchRun.h"
+#include "batch/RunLog.h"
+#include "mainwindow/ListBox.h"
+#include "mainwindow/Window1.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/ModalSeam.h"
+#include "platform/SharedInstance.h"
+#include "platform/TextFile.h"
+#include "support/ExiftoolReadBack.h"
+#include "support/MediaFixtures.h"
+#include "support/TestEnvironment.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using platform::ModalSeam;
+
+namespace {
+
+// What the program looks like each time the run lets pending events through.
+struct Sample {
+    bool processing = false;
+    bool waitCursor = false;
+    bool noteShown = false;
+    bool okShown = false;
+    QString noteText;
+    int selectedRow = -1;
+    int topRow = -1;
+
+    bool operator==(const Sample&) const = default;
+};
+
+class YieldProbe {
+  public:
+    YieldProbe(App& app, Window1& window, std::function<void(const Sample&)> onSample = {}) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &app, &window, onSample] {
+            const Sample sample = take(app, window);
+            if (m_samples.isEmpty() || !(m_samples.last() == sample)) {
+                m_samples << sample;
+                if (onSample)
+                    onSample(sample);
+            }
+        });
+        m_timer.start(0); // due at every yield
+    }
+
+    const QList<Sample>& samples() const { return m_samples; }
+    QList<int> selectedRows() const {
+        QList<int> rows;
+        for (const Sample& sample : m_samples)
+            if (sample.selectedRow >= 0 && !rows.contains(sample.selectedRow))
+                rows << sample.selectedRow;
+        return rows;
+    }
+
+  private:
+    static Sample take(App& app, Window1& window) {
+        Sample sample;
+        sample.processing = app.isProcessing;
+        sample.waitCursor = app.waitCursorShown();
+        if (Message* note = platform::SharedInstance<Message>::openOrNull()) {
+            sample.noteShown = note->isVisible();
+            sample.okShown = note->PushButton1->isVisible();
+            sample.noteText = note->StaticText1->text();
+        }
+        ListBox* list = window.FileList;
+        if (list->currentItem() && list->selectedItems().size() == 1)
+            sample.selectedRow = list->indexOfTopLevelItem(list->currentItem());
+        sample.topRow = list->indexAt(QPoint(2, 2)).row();
+        return sample;
+    }
+
+    QTimer m_timer;
+    QList<Sample> m_samples;
+};
+
+QByteArray fingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
+           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+}
+
+class ProcessBatch : public ::testing::Test {
+  protected:
+    ProcessBatch() {
+        MediaFileTypes::initList();
+        MediaFileTypes::build();
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        window->show();
+        for (QCheckBox* box : {window->CheckBoxOverwrite, window->CheckBoxPreserve, window->CheckBoxAutoFill,
+                               window->CheckBoxAutoFill1, window->CheckBoxRename,
+                               window->CheckBoxCreateDateFile, window->CheckBoxModifyDateFile})
+            box->setChecked(false);
+        window->EditOwnTags->clear();
+    }
+    ~ProcessBatch() override { platform::setUnhandledErrorReporter({}); }
+
+    void listFiles(const QStringList& files) {
+        app.theFiles = files;
+        window->showFileList();
+    }
+
+    QString photo(const QString& name) {
+        const QString path = folder + u'/' + name;
+        EXPECT_TRUE(media_fixtures::makeJpeg(path));
+        return path;
+    }
+
+    static QStringList logLines() {
+        QStringList lines;
+        EXPECT_TRUE(platform::readLines(batch::RunLog::path(), lines));
+        return lines;
+    }
+
+    void expectRunEnded() {
+        EXPECT_FALSE(app.isProcessing);
+        EXPECT_FALSE(app.waitCursorShown());
+        EXPECT_EQ(platform::SharedInstance<Message>::openOrNull(), nullptr);
+    }
+
+    void expectListEmptied() {
+        EXPECT_TRUE(app.theFiles.isEmpty());
+        ASSERT_EQ(window->FileList->topLevelItemCount(), 1);
+        EXPECT_EQ(window->FileList->topLevelItem(0)->text(0), App::ltDragFiles());
+    }
+
+    TestEnvironment env;
+    App app;
+    Window1* window = Window1Instance();
+    QString folder = env.folder(QStringLiteral("media"));
+};
+
+} // namespace
+
+TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
+    const QString first = photo("1 first 'q' & 100%.jpg");
+    const QString second = photo("2 second.jpg");
+    const QString movie = folder + "/3 clip.mp4";
+    ASSERT_TRUE(media_fixtures::makeMp4(movie));
+    const QString missing = folder + "/4 gone.jpg";
+    const QString folderLikeAPhoto = env.folder("media/5 folder.jpg");
+    listFiles({first, second, movie, missing, folderLikeAPhoto});
+
+    window->EditCaption->setText(QStringLiteral(" Sea \"side\" & 100% "));
+    window->EditArtist->setCurrentText(QStringLiteral("Ann O'Neil"));
+    window->EditKeyword->setPlainText(QStringLiteral("sea; beach"));
+    window->GeoLatitude->setText(QStringLiteral("-33,86882"));
+    window->GeoLongitude->setText(QStringLiteral("151.20929"));
+    window->GeoElevation->setText(QStringLiteral("-12"));
+    app.exifTags = {QStringLiteral("label"), QStringLiteral("rating")};
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"Rating", "=", "4"}));
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"? Label", "=", "not written"}));
+
+    // While the second file is under way the user ticks Overwrite (read for every file) and edits
+    // the artist (read once, before the first file).
+    YieldProbe probe(app, *window, [this](const Sample& sample) {
+        if (sample.selectedRow == 1) {
+            window->CheckBoxOverwrite->setChecked(true);
+            window->EditArtist->setCurrentText(QStringLiteral("changed during the run"));
+        }
+    });
+    app.processBatch();
+
+    for (const QString& path : {first, second}) {
+        const QJsonObject tags = exiftool_readback::readTags(path, {"-n"});
+        EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), "Sea \"side\" & 100%");
+        EXPECT_EQ(tags.value("IFD0:Artist"), "Ann O'Neil");
+        EXPECT_EQ(tags.value("IPTC:Keywords"), QJsonArray({"beach", "sea"}));
+        EXPECT_EQ(tags.value("GPS:GPSLatitudeRef"), "S");
+        EXPECT_EQ(tags.value("XMP-exif:GPSLongitude"), 151.20929);
+        EXPECT_EQ(tags.value("Composite:GPSAltitude"), -12);
+        EXPECT_EQ(tags.value("XMP-xmp:Rating"), 4);
+        EXPECT_FALSE(tags.contains("XMP-xmp:Label"));
+    }
+    const QJsonObject movieTags = exiftool_readback::readTags(movie, {"-n"});
+    EXPECT_EQ(movieTags.value("ItemList:Title"), "Sea \"side\" & 100%");
+    EXPECT_EQ(movieTags.value("Keys:GPSCoordinates"), "-33.86882 151.20929 -12");
+    EXPECT_TRUE(QFile::exists(first + "_original"));
+    EXPECT_FALSE(QFile::exists(second + "_original"));
+    EXPECT_FALSE(QFile::exists(movie + "_original"));
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 12) << lines.join('\n').toStdString();
+    for (int file = 0; file < 3; ++file) {
+        EXPECT_TRUE(lines[file * 4 + 1].startsWith("shellCmd : /usr/bin/exiftool -m -q -q -wm wcg "));
+        EXPECT_EQ(lines[file * 4 + 2], "Shell error : 0");
+        EXPECT_EQ(lines[file * 4 + 3], "Shell result : ");
+    }
+    EXPECT_TRUE(lines[9].contains("-api largefilesupport=1"));
+
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 5 file(s) processed.");
+    expectListEmptied();
+    expectRunEnded();
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+
+    EXPECT_EQ(probe.selectedRows(), QList<int>({0, 1, 2, 3, 4}));
+    for (const Sample& sample : probe.samples()) {
+        EXPECT_TRUE(sample.processing);
+        EXPECT_TRUE(sample.noteShown);
+        EXPECT_FALSE(sample.okShown);
+        EXPECT_EQ(sample.noteText, "Processing...");
+        EXPECT_FALSE(sample.waitCursor); // the note shows the standard pointer
+    }
+}
+
+TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedButDoesNotCountAsChanged) {
+    const QString fake = folder + "/not a photo.jpg";
+    {
+        QFile file(fake);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("plain text\n");
+    }
+    listFiles({fake});
+    const QString readReport = window->ProcInfo->text();
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    YieldProbe probe(app, *window);
+    app.processBatch();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("'") + fake + "'"));
+    EXPECT_TRUE(lines[2].startsWith("Shell error : "));
+    EXPECT_NE(lines[2], "Shell error : 0");
+    EXPECT_TRUE(lines[3].startsWith("Shell result : Error: Not a valid JPG"));
+    EXPECT_EQ(window->ProcInfo->text(), readReport); // no end report
+    expectListEmptied();
+    expectRunEnded();
+
+    ASSERT_FALSE(probe.samples().isEmpty());
+    for (const Sample& sample : probe.samples()) {
+        EXPECT_TRUE(sample.processing);
+        EXPECT_FALSE(sample.noteShown); // one listed file: no progress note
+        EXPECT_TRUE(sample.waitCursor);
+    }
+}
+
+TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
+    app.processBatch(); // an empty list
+    EXPECT_TRUE(logLines().isEmpty());
+    expectRunEnded();
+
+    const QString path = photo("untouched.jpg");
+    const QByteArray before = fingerprint(path);
+    listFiles({path});
+    const QString readReport = window->ProcInfo->text();
+    window->EditArtist->setCurrentText(QStringLiteral("   "));
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"NotWritable", "=", "1"}));
+
+    app.processBatch();
+
+    EXPECT_EQ(fingerprint(path), before);
+    EXPECT_FALSE(QFile::exists(path + "_original"));
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(window->ProcInfo->text(), readReport);
+    expectListEmptied();
+    expectRunEnded();
+}
+
+namespace {
+
+// A run whose date checks find two problems.
+class RunWithBadDates : public batch::BatchRun {
+  public:
+    using BatchRun::BatchRun;
+
+  protected:
+    void checkDateFields(QString& checkMessages) override {
+        checkMessages += QStringLiteral("Incorrect year : 20x4\rIncorrect month : 13 (1-12)\r");
+    }
+};
+
+} // namespace
+
+TEST_F(ProcessBatch, RunStoppedByItsChecksTouchesNoFileAndKeepsTheListAndTheLog) {
+    ASSERT_TRUE(platform::writeLinesAtomically(batch::RunLog::path(), {"the previous run"}));
+    const QStringList files{photo("a.jpg"), photo("b.jpg")};
+    const QByteArray before = fingerprint(files[0]) + fingerprint(files[1]);
+    listFiles(files);
+    const QString readReport = window->ProcInfo->text();
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+
+    RunWithBadDates(app, *window).run();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    const ModalSeam::Showing& shown = ModalSeam::showings().first();
+    EXPECT_TRUE(shown.answered);
+    EXPECT_TRUE(shown.text.contains("Incorrect year : 20x4\nIncorrect month : 13 (1-12)"));
+    EXPECT_EQ(fingerprint(files[0]) + fingerprint(files[1]), before);
+    EXPECT_EQ(logLines(), QStringList{"the previous run"});
+    EXPECT_EQ(app.theFiles, files);
+    EXPECT_EQ(window->FileList->topLevelItemCount(), 2);
+    EXPECT_EQ(window->ProcInfo->text(), readReport);
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, RunWhoseLogCannotBeCreatedCleansUpThenTellsTheUser) {
+    ASSERT_TRUE(QDir().mkpath(batch::RunLog::path())); // a folder where the log should go
+    const QStringList files{photo("a.jpg"), photo("b.jpg")};
+    const QByteArray before = fingerprint(files[0]) + fingerprint(files[1]);
+    listFiles(files);
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    struct Report {
+        QString what;
+        bool processing, waitCursor, noteOpen;
+    };
+    QList<Report> reports;
+    platform::setUnhandledErrorReporter([&](const QString& what) {
+        reports << Report{what, app.isProcessing, app.waitCursorShown(),
+                          platform::SharedInstance<Message>::openOrNull() != nullptr};
+        app.showMessage(what, QString());
+    });
+    YieldProbe probe(app, *window);
+
+    app.processBatch();
+
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].what.contains("kst.log")) << reports[0].what.toStdString();
+    EXPECT_FALSE(reports[0].processing);
+    EXPECT_FALSE(reports[0].waitCursor);
+    EXPECT_FALSE(reports[0].noteOpen);
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].className, "Message");
+    EXPECT_TRUE(ModalSeam::showings()[0].buttons.contains("PushButton1")); // the report can be closed
+
+    ASSERT_FALSE(probe.samples().isEmpty());
+    EXPECT_TRUE(probe.samples().first().noteShown); // the note was up before the failure
+    EXPECT_EQ(fingerprint(files[0]) + fingerprint(files[1]), before);
+    EXPECT_EQ(app.theFiles, files); // the run ended before its reset
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, FromTheTwelfthEntryTheListScrollsAlong) {
+    QStringList files;
+    for (int i = 0; i < 13; ++i)
+        files << folder + QStringLiteral("/missing %1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+    listFiles(files);
+    window->FileList->scrollToItem(window->FileList->topLevelItem(12)); // scrolled down before the run
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    YieldProbe probe(app, *window);
+    app.processBatch();
+
+    QMap<int, int> topRowWhileSelected;
+    for (const Sample& sample : probe.samples())
+        if (sample.selectedRow >= 0)
+            topRowWhileSelected[sample.selectedRow] = sample.topRow;
+    ASSERT_EQ(topRowWhileSelected.size(), 13);
+    for (int row = 0; row <= 10; ++row)
+        EXPECT_EQ(topRowWhileSelected[row], 0) << row;
+    EXPECT_EQ(topRowWhileSelected[11], 1);
+    EXPECT_EQ(topRowWhileSelected[12], 2);
+    EXPECT_TRUE(logLines().isEmpty());
+    expectListEmptied();
+}
