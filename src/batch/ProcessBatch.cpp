@@ -3,5 +3,8 @@
 #include "mainwindow/Window1.h"
 
 void App::processBatch() {
+    // One run at a time: a run lets events through once per file, and those must not start another.
+    if (isProcessing)
+        return;
     batch::BatchRun(*this, *Window1Instance()).run();
 }

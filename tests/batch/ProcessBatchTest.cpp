@@ -273,6 +273,21 @@ TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
     expectRunEnded();
 }
 
+TEST_F(ProcessBatch, ASecondRunWhileOneIsUnderWayDoesNothing) {
+    const QString path = photo("busy.jpg");
+    const QByteArray before = fingerprint(path);
+    listFiles({path});
+    window->EditCaption->setText(QStringLiteral("caption"));
+    app.isProcessing = true; // as while a run lets events through
+
+    app.processBatch();
+
+    EXPECT_TRUE(app.isProcessing);
+    EXPECT_EQ(fingerprint(path), before);
+    EXPECT_FALSE(QFile::exists(batch::RunLog::path()));
+    EXPECT_EQ(app.theFiles, QStringList{path});
+}
+
 namespace {
 
 // A run whose date checks find two problems.
