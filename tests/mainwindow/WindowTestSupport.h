@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/App.h"
 #include "mainwindow/Window1.h"
+#include "support/TestEnvironment.h"
 
 #include <QColor>
 #include <QRect>
@@ -11,6 +13,13 @@
 
 // What the main window's layout promises about each of its controls.
 namespace windowtest {
+
+// The application object that the window's handlers reach, with a private home for the preferences
+// file that they save. Made before the window, taken down after it.
+struct WindowTestApp {
+    TestEnvironment environment;
+    App app;
+};
 
 enum class Kind {
     Label,
