@@ -178,6 +178,13 @@ void ListBox::endEditing() {
     }
 }
 
+QModelIndex ListBox::editedCell() const {
+    for (const QPersistentModelIndex& cell : m_editedCells)
+        if (cell.isValid())
+            return cell;
+    return QModelIndex();
+}
+
 void ListBox::clearCellEvents() {
     cellPressed = nullptr;
     cellKeyDown = nullptr;

@@ -40,6 +40,8 @@ class ListBox : public QTreeWidget {
     void editCell(int row, int column);
     // Commits the cell being edited, if any, and ends its editing.
     void endEditing();
+    // The cell being edited; invalid when none is.
+    QModelIndex editedCell() const;
     // Unbinds the cell functions below.
     void clearCellEvents();
 
