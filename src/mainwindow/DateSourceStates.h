@@ -34,8 +34,6 @@ struct State {
     bool captionAndGeotags = true; // false: caption and coordinates emptied, all disabled
 };
 
-inline constexpr int SourceCount = 7;
-
 // The state for a source, 0 to 6.
 State stateFor(int source);
 

@@ -30,8 +30,9 @@ class Toolbar1;
 // made, to the member named after the control and the event; the handler gets the control first.
 // The controls are made page by page (WindowFrame.cpp, GeneralInfoPage.cpp, DatesAndTimesPage.cpp,
 // KeywordsAndGeotagsPage.cpp, CameraPage.cpp, OtherTagsPage.cpp); the handlers of each page live in
-// the matching ...Handlers.cpp. The window's opening and closing are in Window1Opening.cpp, dropped
-// files and the file list in Window1FileList.cpp, its other methods in Window1Methods.cpp.
+// the matching ...Handlers.cpp, together with the methods that serve only that page (the date mode with
+// the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
+// and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
 class Window1 : public QMainWindow {
     Q_OBJECT
   public:
