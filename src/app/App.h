@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -117,6 +118,9 @@ class App : public QObject {
     void setMenuBar(MenuBar1* menuBar) {
         m_menuBar = menuBar;
     }
+
+    // Tests put a stand-in here to see Process start a batch run without running one; empty otherwise.
+    std::function<void()> processBatchStandIn;
 
   private:
     bool m_quitRequested = false;

@@ -1,11 +1,18 @@
 // Handlers of the Camera page.
 
+#include "app/App.h"
+#include "mainwindow/KeyText.h"
+#include "mainwindow/LensNumbers.h"
 #include "mainwindow/Window1.h"
+
+#include <QLineEdit>
 
 void Window1::PopupMenuCamera_SelectionChanged(PopupMenu*, const PopupRow&) {}
 
-// One body for the five camera and lens name fields.
-bool Window1::CameraMake_KeyDown(ComboBox*, const QString&) {
+// One body for the five camera and lens name fields: typing there leaves the chosen preset.
+bool Window1::CameraMake_KeyDown(ComboBox*, const QString& key) {
+    if (key != QChar(keytext::Enter) && key != QChar(keytext::Return))
+        PopupMenuCamera->setCurrentIndex(-1);
     return false;
 }
 
@@ -25,9 +32,17 @@ bool Window1::LensModel_KeyDown(ComboBox* box, const QString& key) {
     return CameraMake_KeyDown(box, key);
 }
 
-// One body for the four lens number fields.
-bool Window1::LensFocalMin_KeyDown(ComboBox*, const QString&) {
-    return false;
+// One body for the four lens number fields: only a short decimal number goes in, at the end.
+bool Window1::LensFocalMin_KeyDown(ComboBox* box, const QString& key) {
+    const lensnumber::KeyVerdict verdict = lensnumber::filterKey(box->currentText(), key);
+    QLineEdit* field = box->lineEdit();
+    if (field->text() != verdict.text)
+        field->setText(verdict.text);
+    if (!verdict.swallow && !verdict.deselectPreset)
+        field->setCursorPosition(int(verdict.text.size()));
+    if (verdict.deselectPreset)
+        PopupMenuCamera->setCurrentIndex(-1);
+    return verdict.swallow;
 }
 
 bool Window1::LensFocalMax_KeyDown(ComboBox* box, const QString& key) {
@@ -42,38 +57,84 @@ bool Window1::LensApertureFMax_KeyDown(ComboBox* box, const QString& key) {
     return LensFocalMin_KeyDown(box, key);
 }
 
-void Window1::CameraMake_FocusLost(ComboBox*) {}
+void Window1::CameraMake_FocusLost(ComboBox* box) {
+    commitRecentValue(box, AppInstance()->last10CameraMakes);
+}
 
-void Window1::CameraMake_KeyUp(ComboBox*, const QString&) {}
+void Window1::CameraMake_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10CameraMakes);
+}
 
-void Window1::CameraModel_FocusLost(ComboBox*) {}
+void Window1::CameraModel_FocusLost(ComboBox* box) {
+    commitRecentValue(box, AppInstance()->last10CameraModels);
+}
 
-void Window1::CameraModel_KeyUp(ComboBox*, const QString&) {}
+void Window1::CameraModel_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10CameraModels);
+}
 
-void Window1::EditExtraInfo_FocusLost(ComboBox*) {}
+void Window1::EditExtraInfo_FocusLost(ComboBox* box) {
+    commitRecentValue(box, AppInstance()->last10EditExtraInfos);
+}
 
-void Window1::EditExtraInfo_KeyUp(ComboBox*, const QString&) {}
+void Window1::EditExtraInfo_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10EditExtraInfos);
+}
 
-void Window1::LensMake_FocusLost(ComboBox*) {}
+void Window1::LensMake_FocusLost(ComboBox* box) {
+    commitRecentValue(box, AppInstance()->last10LensMakes);
+}
 
-void Window1::LensMake_KeyUp(ComboBox*, const QString&) {}
+void Window1::LensMake_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensMakes);
+}
 
-void Window1::LensModel_FocusLost(ComboBox*) {}
+void Window1::LensModel_FocusLost(ComboBox* box) {
+    commitRecentValue(box, AppInstance()->last10LensModels);
+}
 
-void Window1::LensModel_KeyUp(ComboBox*, const QString&) {}
+void Window1::LensModel_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensModels);
+}
 
-void Window1::LensFocalMin_KeyUp(ComboBox*, const QString&) {}
+// A focal length without an aperture gets the aperture "0.0", which the aperture's own list only
+// takes when that field itself is left.
+void Window1::LensFocalMin_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensFocalMins);
+}
 
-void Window1::LensFocalMin_FocusLost(ComboBox*) {}
+void Window1::LensFocalMin_FocusLost(ComboBox* box) {
+    cleanLensNumber(box);
+    commitRecentValue(box, AppInstance()->last10LensFocalMins);
+    fillApertureWhenEmpty(box, LensApertureFMin);
+}
 
-void Window1::LensFocalMax_KeyUp(ComboBox*, const QString&) {}
+void Window1::LensFocalMax_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensFocalMaxs);
+}
 
-void Window1::LensFocalMax_FocusLost(ComboBox*) {}
+void Window1::LensFocalMax_FocusLost(ComboBox* box) {
+    cleanLensNumber(box);
+    commitRecentValue(box, AppInstance()->last10LensFocalMaxs);
+    fillApertureWhenEmpty(box, LensApertureFMax);
+}
 
-void Window1::LensApertureFMin_KeyUp(ComboBox*, const QString&) {}
+void Window1::LensApertureFMin_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensApertureFMins);
+}
 
-void Window1::LensApertureFMin_FocusLost(ComboBox*) {}
+void Window1::LensApertureFMin_FocusLost(ComboBox* box) {
+    cleanLensNumber(box);
+    fillApertureWhenEmpty(LensFocalMin, box);
+    commitRecentValue(box, AppInstance()->last10LensApertureFMins);
+}
 
-void Window1::LensApertureFMax_KeyUp(ComboBox*, const QString&) {}
+void Window1::LensApertureFMax_KeyUp(ComboBox* box, const QString& key) {
+    commitOnEnter(box, key, AppInstance()->last10LensApertureFMaxs);
+}
 
-void Window1::LensApertureFMax_FocusLost(ComboBox*) {}
+void Window1::LensApertureFMax_FocusLost(ComboBox* box) {
+    cleanLensNumber(box);
+    fillApertureWhenEmpty(LensFocalMax, box);
+    commitRecentValue(box, AppInstance()->last10LensApertureFMaxs);
+}

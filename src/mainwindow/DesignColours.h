@@ -21,4 +21,12 @@ inline QColor fileDateNotice() {
     return QColor::fromRgb(0xFF2600);
 }
 
+// Colours that the window's behaviour gives: warnings in the light and the dark appearance.
+inline QColor lightModeWarning() {
+    return QColor::fromRgb(0xFF0000);
+}
+inline QColor darkModeWarning() {
+    return QColor::fromRgb(0xFF8000);
+}
+
 } // namespace designcolours

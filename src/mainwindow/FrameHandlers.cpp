@@ -1,28 +1,102 @@
 // Handlers of the toolbar, the tab panel and the file list.
 
 #include "app/App.h"
+#include "mainwindow/KeyText.h"
+#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr int MostPreviewsWithoutAsking = 10;
+
+// The indexes of the selected rows, in row order.
+QList<int> selectedRows(const ListBox* list) {
+    QList<int> rows;
+    for (QTreeWidgetItem* item : list->selectedItems())
+        rows.append(list->indexOfTopLevelItem(item));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool isRemovalKey(const QString& key) {
+    return key == QChar(keytext::Backspace) || key == QChar(keytext::Delete);
+}
+
+bool isPreviewKey(const QString& key) {
+    return (key == QStringLiteral("o") || key == QStringLiteral("O")) &&
+           QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+} // namespace
 
 void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
+    App* app = AppInstance();
+    if (app->isProcessing)
+        return;
+    app->initSidebar();
     const QString name = item->objectName().toLower();
     if (name == QStringLiteral("tbstartover")) {
-        AppInstance()->initFields(QStringLiteral("A"));
+        app->initFields(QStringLiteral("A"));
     } else if (name == QStringLiteral("tbprocess")) {
-        AppInstance()->Preferences(QStringLiteral("S"));
-        AppInstance()->processBatch();
+        app->Preferences(QStringLiteral("S"));
+        if (app->processBatchStandIn)
+            app->processBatchStandIn();
+        else
+            app->processBatch();
     }
 }
 
-void Window1::TabPanel1_PanelChanged(QTabWidget*) {}
+// A removal of tags is chosen on the first page: the window stays there.
+void Window1::TabPanel1_PanelChanged(QTabWidget* panel) {
+    App* app = AppInstance();
+    if (app->removeData >= 1 && panel->currentIndex() != 0)
+        panel->setCurrentIndex(0);
+    app->Preferences(QStringLiteral("S"));
+}
 
-bool Window1::FileList_KeyDown(ListBox*, const QString&) {
+bool Window1::FileList_KeyDown(ListBox* list, const QString& key) {
+    if (list->selectedItems().isEmpty())
+        return true;
+    App* app = AppInstance();
+    if (isRemovalKey(key) && !app->isProcessing && !app->theFiles.isEmpty()) {
+        while (!list->selectedItems().isEmpty()) {
+            const int row = selectedRows(list).first();
+            app->theFiles.removeAt(row);
+            delete list->takeTopLevelItem(row);
+        }
+        app->initSidebar();
+        showFileList();
+    } else if (isPreviewKey(key) && !app->theFiles.isEmpty()) {
+        const QList<int> rows = selectedRows(list);
+        app->msgOK = 1;
+        if (rows.size() > MostPreviewsWithoutAsking)
+            app->showMessage(App::ltMsg10images(), QStringLiteral("C"));
+        if (app->msgOK != 0) {
+            app->setWaitCursor(true);
+            for (const int row : rows)
+                showPreview(row);
+            app->setWaitCursor(false);
+        }
+    }
     return false;
 }
 
-void Window1::FileList_MouseEnter(ListBox*) {}
+// Over the list the pointer is a pointing finger.
+void Window1::FileList_MouseEnter(ListBox* list) {
+    list->viewport()->setCursor(Qt::PointingHandCursor);
+}
 
-void Window1::FileList_MouseExit(ListBox*) {}
+void Window1::FileList_MouseExit(ListBox* list) {
+    list->viewport()->unsetCursor();
+}
 
-void Window1::FileList_DoublePressed(ListBox*) {}
+void Window1::FileList_DoublePressed(ListBox* list) {
+    const QList<int> rows = selectedRows(list);
+    if (!rows.isEmpty() && !AppInstance()->theFiles.isEmpty())
+        showPreview(rows.first());
+}

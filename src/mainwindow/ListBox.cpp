@@ -35,8 +35,13 @@ class ListBoxDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor && m_list)
+        if (editor && m_list) {
             m_list->m_editedCells.insert(editor, QPersistentModelIndex(index));
+            // The view may drop an editor without closing it (its row removed, say).
+            ListBox* list = m_list;
+            QObject::connect(editor, &QObject::destroyed, list,
+                             [list, editor] { list->m_editedCells.remove(editor); });
+        }
         return editor;
     }
 
@@ -149,13 +154,35 @@ int ListBox::columnFromXY(int x, int y) const {
     return columnAt(viewport()->mapFrom(this, QPoint(x, y)).x());
 }
 
+void ListBox::setColumnType(int column, CellType type) {
+    m_columnTypes.insert(column, type);
+}
+
 void ListBox::editCell(int row, int column) {
     QTreeWidgetItem* item = topLevelItem(row);
     if (!item || column < 0 || column >= columnCount())
         return;
+    endEditing();
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     scrollToItem(item);
     editItem(item, column);
+}
+
+void ListBox::endEditing() {
+    const QList<QWidget*> editors = m_editedCells.keys();
+    for (QWidget* editor : editors) {
+        if (!m_editedCells.value(editor).isValid())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QModelIndex ListBox::editedCell() const {
+    for (const QPersistentModelIndex& cell : m_editedCells)
+        if (cell.isValid())
+            return cell;
+    return QModelIndex();
 }
 
 void ListBox::clearCellEvents() {

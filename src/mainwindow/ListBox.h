@@ -28,11 +28,20 @@ class ListBox : public QTreeWidget {
     void setGridLinesShown(bool shown);
     bool gridLinesShown() const { return m_gridLinesShown; }
 
+    // How a column's cells are edited: not at all (Plain, the start) or as a single-line text field.
+    enum class CellType { Plain, TextField };
+    void setColumnType(int column, CellType type);
+    CellType columnType(int column) const { return m_columnTypes.value(column, CellType::Plain); }
+
     // Row and column under a point given in the list's own coordinates; -1 when there is none.
     int rowFromXY(int x, int y) const;
     int columnFromXY(int x, int y) const;
-    // Starts editing one cell in place.
+    // Starts editing one cell in place; a cell being edited is committed and ended first.
     void editCell(int row, int column);
+    // Commits the cell being edited, if any, and ends its editing.
+    void endEditing();
+    // The cell being edited; invalid when none is.
+    QModelIndex editedCell() const;
     // Unbinds the cell functions below.
     void clearCellEvents();
 
@@ -60,6 +69,7 @@ class ListBox : public QTreeWidget {
     QString m_columnWidths;
     int m_defaultRowHeight = -1;
     bool m_gridLinesShown = false;
+    QHash<int, CellType> m_columnTypes;
     QHash<QWidget*, QPersistentModelIndex> m_editedCells;
     ListBoxDelegate* m_delegate = nullptr;
 };

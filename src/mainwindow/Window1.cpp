@@ -1,5 +1,6 @@
 #include "mainwindow/Window1.h"
 
+#include "app/App.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/DesignedGeometry.h"
@@ -67,6 +68,10 @@ void Window1::runControlOpenings() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
+    if (const App* app = AppInstance(); app && app->isProcessing) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;

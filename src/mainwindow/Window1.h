@@ -10,6 +10,9 @@ class DesignedGeometry;
 class ListBox;
 class QAction;
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -17,6 +20,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QUrl;
 class RadioButton;
 class Toolbar1;
 
@@ -26,7 +30,9 @@ class Toolbar1;
 // made, to the member named after the control and the event; the handler gets the control first.
 // The controls are made page by page (WindowFrame.cpp, GeneralInfoPage.cpp, DatesAndTimesPage.cpp,
 // KeywordsAndGeotagsPage.cpp, CameraPage.cpp, OtherTagsPage.cpp); the handlers of each page live in
-// the matching ...Handlers.cpp, the window's own events and methods in Window1Methods.cpp.
+// the matching ...Handlers.cpp, together with the methods that serve only that page (the date mode with
+// the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
+// and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
 class Window1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -307,7 +313,11 @@ class Window1 : public QMainWindow {
     QStringList updateComboBox(ComboBox* box, QStringList& list, bool caseSensitive);
 
   protected:
+    // While a batch run is under way the window stays open: the run works with its controls.
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void Layout();
@@ -320,6 +330,31 @@ class Window1 : public QMainWindow {
     void createOtherTagsPage();
     DesignedGeometry* pageGeometry(int page);
     QAction* menuItem(const QString& name) const;
+
+    // Opening.
+    void fillRecentValueCombos();
+    void fillRemovalMenu();
+    void fillDateSourceMenu();
+    void prepareOwnTagsList();
+    void fillOwnTagsList();
+    void applyDarkModeColours();
+    // The dropped items that the window takes: local regular files of the accepted types.
+    QList<QUrl> acceptedDrops(const QMimeData* items) const;
+
+    // Dates and Times page.
+    QList<QLineEdit*> firstDateRow() const;
+    QList<QLineEdit*> secondDateRow() const;
+    void applyDateSource(int source);
+    void showFileDateNotice();
+
+    // Combo boxes that remember their values.
+    void commitRecentValue(ComboBox* box, QStringList& list, bool caseSensitive = false);
+    void commitOnEnter(ComboBox* box, const QString& key, QStringList& list, bool caseSensitive = false);
+    void cleanLensNumber(ComboBox* box);
+    void fillApertureWhenEmpty(ComboBox* focal, ComboBox* aperture);
+
+    // Own-tags list.
+    void checkOwnTag(int row);
 
     // Binding of control events to handlers; name is the handler's name, for the handler trace.
     void bindOpening(QLineEdit* field, void (Window1::*handler)(QLineEdit*), const char* name);
@@ -342,6 +377,7 @@ class Window1 : public QMainWindow {
     void bindFileListEvents();
     void bindOwnTagsEvents();
 
+    QString m_dropTypes;
     QWidget* m_content = nullptr;
     DesignedGeometry* m_contentGeometry = nullptr;
     QList<DesignedGeometry*> m_pageGeometries;

@@ -13,7 +13,7 @@ template <class Control>
 void Window1::bindKeyDown(Control* control, bool (Window1::*handler)(Control*, const QString&),
                           const char* name) {
     ControlEvents::of(control)->keyDown = [this, control, handler, name](const QString& key) {
-        handlertrace::record(name);
+        const auto running = handlertrace::record(name);
         return (this->*handler)(control, key);
     };
 }
@@ -22,7 +22,7 @@ template <class Control>
 void Window1::bindKeyUp(Control* control, void (Window1::*handler)(Control*, const QString&),
                         const char* name) {
     ControlEvents::of(control)->keyUp = [this, control, handler, name](const QString& key) {
-        handlertrace::record(name);
+        const auto running = handlertrace::record(name);
         (this->*handler)(control, key);
     };
 }
@@ -30,7 +30,7 @@ void Window1::bindKeyUp(Control* control, void (Window1::*handler)(Control*, con
 template <class Control>
 void Window1::bindFocusLost(Control* control, void (Window1::*handler)(Control*), const char* name) {
     ControlEvents::of(control)->focusLost = [this, control, handler, name] {
-        handlertrace::record(name);
+        const auto running = handlertrace::record(name);
         (this->*handler)(control);
     };
 }
@@ -39,7 +39,7 @@ template <class Control>
 void Window1::bindMouseDown(Control* control, bool (Window1::*handler)(Control*, qint64, qint64),
                             const char* name) {
     ControlEvents::of(control)->mouseDown = [this, control, handler, name](int x, int y) {
-        handlertrace::record(name);
+        const auto running = handlertrace::record(name);
         return (this->*handler)(control, x, y);
     };
 }
@@ -48,7 +48,7 @@ template <class Control>
 void Window1::bindMouseUp(Control* control, void (Window1::*handler)(Control*, qint64, qint64),
                           const char* name) {
     ControlEvents::of(control)->mouseUp = [this, control, handler, name](int x, int y) {
-        handlertrace::record(name);
+        const auto running = handlertrace::record(name);
         (this->*handler)(control, x, y);
     };
 }

@@ -1,49 +1,78 @@
-// The window's own events and its methods.
+// The window's methods that several pages share: preset and contacts menus, and the combo boxes that
+// remember their values.
 
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
+#include "mainwindow/KeyText.h"
+#include "mainwindow/LensNumbers.h"
+#include "mainwindow/RecentValues.h"
 #include "mainwindow/Window1.h"
 
-#include <QLabel>
+#include <QLineEdit>
 
-void Window1::Event_Closing() {}
+namespace {
 
-void Window1::Event_DropObject(const QMimeData*, Qt::DropAction) {}
+// The preset menus are filled by the presets; until then a builder only takes the selection off.
+void selectNoPreset(PopupMenu* menu, qint64& selectedRow) {
+    menu->setCurrentIndex(-1);
+    selectedRow = -1;
+}
 
-void Window1::Event_Opening() {}
+} // namespace
 
-void Window1::buildPopAdrBook() {}
+void Window1::buildPopSetArtist(const QString&) {
+    selectNoPreset(PopupMenuArtist, popSelectedArtist);
+}
 
-void Window1::buildPopSetArtist(const QString&) {}
+void Window1::buildPopSetCamera(const QString&) {
+    selectNoPreset(PopupMenuCamera, popSelectedCamera);
+}
 
-void Window1::buildPopSetCamera(const QString&) {}
+void Window1::buildPopSetGeotags(const QString&) {
+    selectNoPreset(PopupMenuGeotag, popSelectedGeotag);
+}
 
-void Window1::buildPopSetGeotags(const QString&) {}
+void Window1::buildPopSetKeywords(const QString&) {
+    selectNoPreset(PopupMenuKeywords, popSelectedKeywords);
+}
 
-void Window1::buildPopSetKeywords(const QString&) {}
-
-void Window1::checkDateTime() {}
+// Linux has no contacts store, so the menu says there is no access and stays closed.
+void Window1::buildPopAdrBook() {
+    PopupMenuAdrBook->clear();
+    PopupMenuAdrBook->addItem(App::ltErrNoAccess1());
+    PopupMenuAdrBook->setEnabled(false);
+    AppInstance()->alwAdrbook = false;
+    PopupMenuAdrBook->setCurrentIndex(0);
+}
 
 QString Window1::getStringNumeric(const QString& text) {
-    return text;
+    return lensnumber::clean(text);
 }
 
-void Window1::showFileList() {
-    FileList->clear();
-    auto* app = AppInstance();
-    if (app->theFiles.isEmpty()) {
-        ProcInfo->clear();
-        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
-        return;
-    }
-    for (const QString& path : app->theFiles)
-        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
-    ProcInfo->setText(App::ltNumFilRead() + QStringLiteral(" : ") + QString::number(app->theFiles.size()) +
-                      QStringLiteral("."));
-}
-
-void Window1::showPreview(qint64) {}
-
-QStringList Window1::updateComboBox(ComboBox*, QStringList& list, bool) {
+QStringList Window1::updateComboBox(ComboBox* box, QStringList& list, bool caseSensitive) {
+    const int position = recentvalues::commit(list, box->currentText(),
+                                              caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    box->clear();
+    box->addItems(list);
+    // Choosing the row shows the entry as it was first committed; without a row the text stays.
+    if (position >= 0)
+        box->setCurrentIndex(position);
     return list;
+}
+
+void Window1::commitRecentValue(ComboBox* box, QStringList& list, bool caseSensitive) {
+    list = updateComboBox(box, list, caseSensitive);
+}
+
+void Window1::commitOnEnter(ComboBox* box, const QString& key, QStringList& list, bool caseSensitive) {
+    if (key == QChar(keytext::Enter) || key == QChar(keytext::Return))
+        commitRecentValue(box, list, caseSensitive);
+}
+
+void Window1::cleanLensNumber(ComboBox* box) {
+    box->setEditText(getStringNumeric(box->currentText()));
+}
+
+void Window1::fillApertureWhenEmpty(ComboBox* focal, ComboBox* aperture) {
+    if (aperture->currentText().isEmpty() && !focal->currentText().isEmpty())
+        aperture->setEditText(QStringLiteral("0.0"));
 }

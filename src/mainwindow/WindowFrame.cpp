@@ -28,7 +28,7 @@ void Window1::createFrame() {
     Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
     addToolBar(Toolbar11);
     connect(Toolbar11, &Toolbar1::Pressed, this, [this](QAction* item) {
-        handlertrace::record("Toolbar11_Pressed");
+        const auto running = handlertrace::record("Toolbar11_Pressed");
         Toolbar11_Pressed(Toolbar11, item);
     });
 
@@ -38,7 +38,7 @@ void Window1::createFrame() {
     for (const QString& caption : captions)
         TabPanel1->addTab(new QWidget, caption);
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {
-        handlertrace::record("TabPanel1_PanelChanged");
+        const auto running = handlertrace::record("TabPanel1_PanelChanged");
         TabPanel1_PanelChanged(TabPanel1);
     });
 
@@ -60,15 +60,15 @@ void Window1::bindFileListEvents() {
     bindKeyDown(FileList, KST_HANDLER(FileList_KeyDown));
     ControlEvents* events = ControlEvents::of(FileList);
     events->mouseEnter = [this] {
-        handlertrace::record("FileList_MouseEnter");
+        const auto running = handlertrace::record("FileList_MouseEnter");
         FileList_MouseEnter(FileList);
     };
     events->mouseExit = [this] {
-        handlertrace::record("FileList_MouseExit");
+        const auto running = handlertrace::record("FileList_MouseExit");
         FileList_MouseExit(FileList);
     };
     events->doublePressed = [this] {
-        handlertrace::record("FileList_DoublePressed");
+        const auto running = handlertrace::record("FileList_DoublePressed");
         FileList_DoublePressed(FileList);
     };
 }

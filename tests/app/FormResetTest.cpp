@@ -66,8 +66,8 @@ TEST(FormReset, EveryModeEmptiesTheListOnlyStartOverClearsFields) {
         app.theFiles = {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg")};
         window->showFileList();
         window->ProcInfo->setText(QStringLiteral("Processing finished"));
+        window->CheckBoxRemove->setChecked(true); // empties the keywords, so it comes first
         window->EditKeyword->setPlainText(QStringLiteral("cat, dog"));
-        window->CheckBoxRemove->setChecked(true);
         QPointer<QWidget> preview = new winDrawer(QStringLiteral("a.jpg"));
         preview->show();
 

@@ -90,15 +90,16 @@ TEST(KeywordUtils, ArrangeKeywordsNormalisesTheKeywordField) {
     App app;
     Window1* window = Window1Instance();
 
-    window->EditKeyword->setPlainText("b, a;a");
+    // Ticking the box empties the field, so the text comes after it.
     window->CheckBoxRemove->setChecked(true);
+    window->EditKeyword->setPlainText("b, a;a");
     app.arrangeKeywords();
     EXPECT_EQ(quoted(window->EditKeyword->toPlainText()), quoted("a, b"));
     EXPECT_FALSE(window->CheckBoxRemove->isChecked());
 
     // Nothing left to write: the choice to remove all keywords stays as it was.
-    window->EditKeyword->setPlainText(", ;");
     window->CheckBoxRemove->setChecked(true);
+    window->EditKeyword->setPlainText(", ;");
     app.arrangeKeywords();
     EXPECT_EQ(quoted(window->EditKeyword->toPlainText()), quoted(""));
     EXPECT_TRUE(window->CheckBoxRemove->isChecked());

@@ -15,6 +15,7 @@ namespace {
 class OpenDocuments : public ::testing::Test {
   protected:
     void SetUp() override {
+        Window1Instance(); // its opening empties the list of files
         app.theFiles = {QStringLiteral("/photos/c.jpg"), QStringLiteral("/photos/a.jpg")};
         Window1Instance()->ProcInfo->setText(QStringLiteral("before"));
     }

@@ -122,6 +122,7 @@ void expectNoDrops(QWidget* control) {
 } // namespace
 
 TEST(MainWindowControls, EveryControlIsMadeAsDesigned) {
+    WindowTestApp app;
     Window1 window;
     window.runControlOpenings();
     showAllPages(window);
@@ -171,6 +172,7 @@ TEST(MainWindowControls, EveryControlIsMadeAsDesigned) {
 }
 
 TEST(MainWindowControls, FrameTabPanelToolbarAndListsAsDesigned) {
+    WindowTestApp app;
     Window1 window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kestrola"));
     EXPECT_EQ(window.objectName(), QStringLiteral("Window1"));
@@ -226,6 +228,7 @@ TEST(MainWindowControls, FrameTabPanelToolbarAndListsAsDesigned) {
 }
 
 TEST(MainWindowControls, OwnPropertiesStartAtZeroAndMenuItemsAreFoundByName) {
+    WindowTestApp app;
     Window1 window;
     EXPECT_TRUE(window.newSetName.isEmpty());
     EXPECT_EQ(window.popSelectedArtist, 0);
@@ -257,6 +260,7 @@ TEST(MainWindowControls, OwnPropertiesStartAtZeroAndMenuItemsAreFoundByName) {
 
 // Within each page, and on the window itself, the keyboard focus moves in the order of the tab numbers.
 TEST(MainWindowControls, TabOrderFollowsTheTabNumbersOnEveryPage) {
+    WindowTestApp app;
     Window1 window;
     showAllPages(window);
     QMap<int, QList<const ExpectedControl*>> byPage;

@@ -33,10 +33,11 @@ class HandlerBindings : public ::testing::Test {
     }
     void TearDown() override { handlertrace::setActive(false); }
 
-    // The handlers reached since the last call, without the own-tags list's cell painting, which
-    // runs whenever the list happens to be drawn.
+    // The handlers that events reached since the last call, without those that the handlers raised
+    // themselves by changing controls, and without the own-tags list's cell painting, which runs
+    // whenever the list happens to be drawn.
     QStringList reached() {
-        QStringList names = handlertrace::take();
+        QStringList names = handlertrace::takeOutermost();
         names.removeAll(QStringLiteral("EditOwnTags_PaintCellText"));
         for (const QString& name : names)
             everyReached.insert(name);
@@ -54,6 +55,7 @@ class HandlerBindings : public ::testing::Test {
     void fileListRaisesItsMouseEvents();
     void openingRaisesEachDateFieldsOpening();
 
+    WindowTestApp app;
     Window1 window;
     QSet<QString> everyReached;
 };

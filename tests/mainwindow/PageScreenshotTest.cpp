@@ -1,5 +1,5 @@
 #include "mainwindow/ListBox.h"
-#include "mainwindow/Window1.h"
+#include "mainwindow/WindowTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +19,7 @@ TEST(PageScreenshots, EachPageIsDrawnAndSaved) {
     if (!extraFolder.isEmpty())
         QDir().mkpath(extraFolder);
 
+    windowtest::WindowTestApp app;
     Window1 window;
     window.runControlOpenings();
     // A few rows, so that the pictures show how the lists draw them.

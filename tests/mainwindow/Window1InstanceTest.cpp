@@ -46,13 +46,24 @@ TEST(MainWindowInstance, OneWindowWhileOpenAndAFreshOneAfterItClosed) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Window1Instance(), first);
     EXPECT_FALSE(first->isVisible());
-    // The opening ran once: each date field's own Opening, in the order the fields were made.
-    EXPECT_EQ(
-        windowtest::describe(handlertrace::take()),
-        windowtest::describe(QStringList(
-            {"EditSecond1_Opening", "EditMinute1_Opening", "EditHour1_Opening", "EditDay1_Opening",
-             "EditSecond_Opening", "EditMinute_Opening", "EditHour_Opening", "EditDay_Opening",
-             "EditMonth_Opening", "EditYear_Opening", "EditSubSecond_Opening", "EditSubSecond1_Opening"})));
+    // The opening ran once: each date field's own Opening, in the order the fields were made, then the
+    // window's own opening, whose changes raise their handlers.
+    const QStringList opening{"EditSecond1_Opening",
+                              "EditMinute1_Opening",
+                              "EditHour1_Opening",
+                              "EditDay1_Opening",
+                              "EditSecond_Opening",
+                              "EditMinute_Opening",
+                              "EditHour_Opening",
+                              "EditDay_Opening",
+                              "EditMonth_Opening",
+                              "EditYear_Opening",
+                              "EditSubSecond_Opening",
+                              "EditSubSecond1_Opening",
+                              "CheckBoxPreserve_ValueChanged",
+                              "PopupMenuRemove_SelectionChanged",
+                              "PopupMenuDates_SelectionChanged"};
+    EXPECT_EQ(windowtest::describe(handlertrace::take()), windowtest::describe(opening));
     EXPECT_EQ(first->EditYear->maxLength(), 4);
 
     first->newSetName = QStringLiteral("Holiday");
@@ -65,9 +76,9 @@ TEST(MainWindowInstance, OneWindowWhileOpenAndAFreshOneAfterItClosed) {
     EXPECT_NE(second, closed.data());
     EXPECT_EQ(Window1Instance(), second);
     EXPECT_TRUE(second->newSetName.isEmpty());
-    EXPECT_EQ(second->popSelectedCamera, 0);
+    EXPECT_EQ(second->popSelectedCamera, -1); // set by the fresh window's opening
     EXPECT_EQ(second->EditDay1->maxLength(), 5);
-    EXPECT_EQ(handlertrace::take().size(), 12);
+    EXPECT_EQ(windowtest::describe(handlertrace::take()), windowtest::describe(opening));
     deleteClosedWindows();
     EXPECT_TRUE(closed.isNull());
 
@@ -79,6 +90,7 @@ TEST(MainWindowInstance, OneWindowWhileOpenAndAFreshOneAfterItClosed) {
 // Taking the window down with a field focused and a cell being edited raises no handler: the window's
 // own part is gone by the time Qt removes its controls.
 TEST(MainWindowInstance, NoHandlerRunsWhileTheWindowIsTakenDown) {
+    windowtest::WindowTestApp app;
     auto* window = new Window1;
     window->show();
     window->activateWindow();

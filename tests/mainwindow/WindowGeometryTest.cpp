@@ -12,6 +12,7 @@
 using namespace windowtest;
 
 TEST(MainWindowGeometry, ContentAreaStartsAtTheDesignedSizeAndNeverShrinks) {
+    WindowTestApp app;
     Window1 window;
     window.show();
     QCoreApplication::processEvents();
@@ -30,6 +31,7 @@ TEST(MainWindowGeometry, ContentAreaStartsAtTheDesignedSizeAndNeverShrinks) {
 // the version label and the tab panel go down with the bottom edge, and of the page controls only the
 // own-tags list widens; everything else keeps its place on the panel.
 TEST(MainWindowGeometry, AnchoredControlsFollowTheGrowingWindowAndComeBack) {
+    WindowTestApp app;
     Window1 window;
     showAllPages(window);
     const QSize designedWindow = window.size();

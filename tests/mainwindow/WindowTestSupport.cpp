@@ -4,6 +4,7 @@
 #include "app/Toolbar1.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/RadioButton.h"
+#include "platform/ModalSeam.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace windowtest {
 
@@ -394,6 +396,33 @@ std::vector<ExpectedControl> expectedControls(Window1& w) {
         // Page 5, Other tags.
         {"EditOwnTags", w.EditOwnTags, K::ListBox, 5, {}, {40, 318, 685, 282}, 0, Default, 0},
     };
+}
+
+void OpenedWindowTest::SetUp() {
+    platform::ModalSeam::reset();
+    beforeOpening();
+    window = Window1Instance();
+    window->show();
+    QCoreApplication::processEvents();
+}
+
+void OpenedWindowTest::TearDown() {
+    app.isProcessing = false;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void leave(QWidget* control) {
+    QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(control, &away);
+}
+
+void type(QWidget* control, const QString& text) {
+    QTest::keyClicks(control, text);
+}
+
+QColor textColour(const QWidget* label) {
+    return label->palette().color(QPalette::WindowText);
 }
 
 void showAllPages(Window1& window) {

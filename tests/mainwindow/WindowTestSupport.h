@@ -1,16 +1,27 @@
 #pragma once
 
+#include "app/App.h"
 #include "mainwindow/Window1.h"
+#include "support/TestEnvironment.h"
 
 #include <QColor>
+#include <QFocusEvent>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 // What the main window's layout promises about each of its controls.
 namespace windowtest {
+
+// The application object that the window's handlers reach, with a private home for the preferences
+// file that they save. Made before the window, taken down after it.
+struct WindowTestApp {
+    TestEnvironment environment;
+    App app;
+};
 
 enum class Kind {
     Label,
@@ -39,6 +50,26 @@ struct ExpectedControl {
 };
 
 std::vector<ExpectedControl> expectedControls(Window1& window);
+
+// The main window as the program opens it, shown, with the application object and a private home.
+// A test that needs settings before the opening sets them in beforeOpening().
+class OpenedWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual void beforeOpening() {}
+
+    WindowTestApp test;
+    App& app = test.app;
+    Window1* window = nullptr;
+};
+
+// The control loses the keyboard focus to another control.
+void leave(QWidget* control);
+// Types text key by key into the control, as the user would.
+void type(QWidget* control, const QString& text);
+// The text colour that a label shows.
+QColor textColour(const QWidget* label);
 
 // The window shown at its designed size, with every page laid out once.
 void showAllPages(Window1& window);

@@ -1,0 +1,107 @@
+// Files dropped on the window, the list of files to process and the previews of listed files.
+
+#include "app/App.h"
+#include "mainwindow/FileListRules.h"
+#include "mainwindow/ListBox.h"
+#include "mainwindow/Window1.h"
+#include "preview/winDrawer.h"
+#include "texts/FileTypeRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+bool batchRunning() {
+    const App* app = AppInstance();
+    return app && app->isProcessing;
+}
+
+} // namespace
+
+QList<QUrl> Window1::acceptedDrops(const QMimeData* items) const {
+    QList<QUrl> accepted;
+    if (m_dropTypes.isEmpty() || !items || !items->hasUrls())
+        return accepted;
+    for (const QUrl& url : items->urls()) {
+        const QString path = url.toLocalFile();
+        if (url.isLocalFile() && QFileInfo(path).isFile() && FileTypeRegistry::AcceptsDrop(m_dropTypes, path))
+            accepted.append(url);
+    }
+    return accepted;
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!batchRunning() && !acceptedDrops(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Window1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!batchRunning() && !acceptedDrops(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// Only the accepted files reach the drop handler.
+void Window1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> accepted = acceptedDrops(event->mimeData());
+    if (accepted.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData items;
+    items.setUrls(accepted);
+    Event_DropObject(&items, event->dropAction());
+    event->acceptProposedAction();
+}
+
+void Window1::Event_DropObject(const QMimeData* items, Qt::DropAction) {
+    App* app = AppInstance();
+    if (app->isProcessing)
+        return;
+    for (const QUrl& url : items->urls())
+        if (url.isLocalFile())
+            app->theFiles.append(QDir::toNativeSeparators(url.toLocalFile()));
+    showFileList();
+}
+
+void Window1::showFileList() {
+    App* app = AppInstance();
+    FileList->clear();
+    if (app->theFiles.isEmpty()) {
+        ProcInfo->clear();
+        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
+        FileList->setColumnWidths(QStringLiteral("100%"));
+        return;
+    }
+    app->theFiles = filelist::sortedWithoutRepeats(app->theFiles);
+    for (const QString& path : app->theFiles)
+        FileList->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
+    // A long path widens the column; a short list never narrows it again.
+    if (const auto width = filelist::columnWidthFor(app->theFiles))
+        FileList->setColumnWidths(QString::number(*width));
+    ProcInfo->setText(App::ltNumFilRead() + QStringLiteral(" : ") + QString::number(app->theFiles.size()) +
+                      QStringLiteral("."));
+}
+
+void Window1::showPreview(qint64 row) {
+    const QString title = QFileInfo(AppInstance()->theFiles.value(row)).fileName();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* preview = qobject_cast<winDrawer*>(window);
+        if (preview && preview->isVisible() && preview->windowTitle() == title) {
+            preview->raise();
+            preview->activateWindow();
+            return;
+        }
+    }
+    auto* preview = new winDrawer(title);
+    preview->show();
+}

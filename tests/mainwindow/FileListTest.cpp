@@ -1,0 +1,230 @@
+// Files dropped on the main window, the file list, its keys and the previews it opens.
+
+#include "mainwindow/ListBox.h"
+#include "mainwindow/WindowTestSupport.h"
+#include "platform/ModalSeam.h"
+#include "preview/winDrawer.h"
+#include "support/QtPrinters.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace windowtest;
+using platform::ModalSeam;
+
+namespace {
+
+class FileList : public OpenedWindowTest {
+  protected:
+    void beforeOpening() override {
+        if (MediaFileTypes::list().isEmpty())
+            MediaFileTypes::build();
+        photos = test.environment.folder(QStringLiteral("photos"));
+    }
+
+    // A file of the test's own, made on first use.
+    QString file(const QString& name) const {
+        const QString path = QDir(photos).filePath(name);
+        QFile made(path);
+        if (!made.exists() && made.open(QIODevice::WriteOnly))
+            made.write("x");
+        return path;
+    }
+
+    // Drops the items on the window as the desktop would; returns whether the drop was taken.
+    bool drop(const QList<QUrl>& urls) {
+        QMimeData items;
+        items.setUrls(urls);
+        const QPoint at = window->FileList->mapTo(window, QPoint(20, 20));
+        QDragEnterEvent enter(at, Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &dropped);
+        return enter.isAccepted() && dropped.isAccepted();
+    }
+
+    bool drop(const QStringList& paths) {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        return drop(urls);
+    }
+
+    QStringList rows() const {
+        QStringList shown;
+        for (int row = 0; row < window->FileList->topLevelItemCount(); ++row)
+            shown << window->FileList->topLevelItem(row)->text(0);
+        return shown;
+    }
+
+    void select(std::initializer_list<int> listRows) {
+        window->FileList->clearSelection();
+        for (int row : listRows)
+            window->FileList->topLevelItem(row)->setSelected(true);
+    }
+
+    QStringList previewTitles() const {
+        QStringList titles;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (qobject_cast<winDrawer*>(shown) && shown->isVisible())
+                titles << shown->windowTitle();
+        titles.sort();
+        return titles;
+    }
+
+    QString photos;
+};
+
+} // namespace
+
+TEST_F(FileList, DropsTakeLocalMediaFilesSortedAndCounted) {
+    const QString b = file(QStringLiteral("b.jpg")), a = file(QStringLiteral("a.JPG"));
+    const QString movie = file(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(QDir(photos).mkpath(QStringLiteral("folder.jpg")));
+    EXPECT_TRUE(
+        drop(QList<QUrl>{QUrl::fromLocalFile(b), QUrl::fromLocalFile(file(QStringLiteral("notes.txt"))),
+                         QUrl::fromLocalFile(QDir(photos).filePath(QStringLiteral("folder.jpg"))),
+                         QUrl::fromLocalFile(QDir(photos).filePath(QStringLiteral("gone.jpg"))),
+                         QUrl(QStringLiteral("https://example.org/c.jpg"))}));
+    EXPECT_EQ(app.theFiles, QStringList{b});
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 1."));
+
+    EXPECT_TRUE(drop(QStringList{movie, a, b}));
+    const QStringList expected{a, b, movie};
+    EXPECT_EQ(app.theFiles, expected);
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 3."));
+
+    // Nothing the window takes: the drop is refused and nothing changes.
+    EXPECT_FALSE(drop(QStringList{file(QStringLiteral("readme.md"))}));
+    EXPECT_EQ(app.theFiles, expected);
+}
+
+TEST_F(FileList, PathsDifferingOnlyInCaseAreTwoFiles) {
+    const QString lower = file(QStringLiteral("img.jpg")), upper = file(QStringLiteral("IMG.jpg"));
+    drop(QStringList{lower, upper, lower});
+    EXPECT_EQ(app.theFiles, QStringList({upper, lower}));
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 2."));
+}
+
+TEST_F(FileList, DropsAreRefusedWhileABatchRuns) {
+    drop(QStringList{file(QStringLiteral("a.jpg"))});
+    app.isProcessing = true;
+    window->ProcInfo->setText(QStringLiteral("Processing..."));
+    EXPECT_FALSE(drop(QStringList{file(QStringLiteral("b.jpg"))}));
+    EXPECT_EQ(app.theFiles.size(), 1);
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Processing..."));
+}
+
+TEST_F(FileList, ALongPathWidensTheColumnAndShortOnesKeepTheWholeWidth) {
+    app.theFiles = {QLatin1Char('/') + QString(89, u'a')}; // 90 characters
+    window->showFileList();
+    EXPECT_EQ(window->FileList->columnWidths(), QStringLiteral("100%"));
+    app.theFiles << QLatin1Char('/') + QString(99, u'b');
+    window->showFileList();
+    EXPECT_EQ(window->FileList->columnWidths(), QStringLiteral("700"));
+}
+
+TEST_F(FileList, DeleteAndBackspaceRemoveTheSelectedRows) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        app.theFiles << file(QString::fromLatin1(name));
+    window->showFileList();
+    auto* preview = new winDrawer(QStringLiteral("a.jpg"));
+    preview->show();
+
+    select({0, 2, 4});
+    QTest::keyClick(window->FileList, Qt::Key_Delete);
+    EXPECT_EQ(app.theFiles, QStringList({file(QStringLiteral("b.jpg")), file(QStringLiteral("d.jpg"))}));
+    EXPECT_EQ(rows(), app.theFiles);
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 2."));
+    EXPECT_TRUE(previewTitles().isEmpty());
+
+    // While a batch runs the list keeps its rows.
+    app.isProcessing = true;
+    select({0});
+    QTest::keyClick(window->FileList, Qt::Key_Backspace);
+    EXPECT_EQ(app.theFiles.size(), 2);
+    app.isProcessing = false;
+
+    select({0, 1});
+    QTest::keyClick(window->FileList, Qt::Key_Backspace);
+    EXPECT_TRUE(app.theFiles.isEmpty());
+    EXPECT_EQ(rows(), QStringList{App::ltDragFiles()});
+    EXPECT_EQ(window->ProcInfo->text(), QString());
+
+    // The placeholder stands for no file.
+    select({0});
+    QTest::keyClick(window->FileList, Qt::Key_Delete);
+    EXPECT_EQ(rows(), QStringList{App::ltDragFiles()});
+}
+
+// The handler keeps a key from the list only while no row is selected.
+TEST_F(FileList, KeysPassToTheListOnlyWithARowSelected) {
+    app.theFiles = {file(QStringLiteral("a.jpg")), file(QStringLiteral("b.jpg"))};
+    window->showFileList();
+    const QString down(QChar(31));
+    window->FileList->clearSelection();
+    EXPECT_TRUE(window->FileList_KeyDown(window->FileList, down));
+    select({0});
+    EXPECT_FALSE(window->FileList_KeyDown(window->FileList, down));
+    EXPECT_FALSE(window->FileList_KeyDown(window->FileList, QStringLiteral("x")));
+}
+
+TEST_F(FileList, CtrlOPreviewsTheSelectedFilesAskingFirstForMoreThanTen) {
+    for (int i = 0; i < 11; ++i)
+        app.theFiles << file(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    window->showFileList();
+
+    window->FileList->selectAll();
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton2"))); // Cancel
+    QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text, QStringLiteral("Are you sure to open more than 10 images?"));
+    EXPECT_TRUE(previewTitles().isEmpty());
+
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+    QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(previewTitles().size(), 11);
+    app.initSidebar();
+
+    // Ten or fewer open at once; "o" without Ctrl opens nothing.
+    ModalSeam::reset();
+    select({1, 3});
+    QTest::keyClick(window->FileList, Qt::Key_O);
+    EXPECT_TRUE(previewTitles().isEmpty());
+    QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    EXPECT_EQ(previewTitles(), QStringList({QStringLiteral("p01.jpg"), QStringLiteral("p03.jpg")}));
+    EXPECT_FALSE(app.waitCursorShown());
+}
+
+TEST_F(FileList, DoubleClickPreviewsTheFirstSelectedFileOnce) {
+    app.theFiles = {file(QStringLiteral("a.jpg")), file(QStringLiteral("b.jpg")),
+                    file(QStringLiteral("c.jpg"))};
+    window->showFileList();
+    select({2, 1});
+    window->FileList_DoublePressed(window->FileList);
+    window->FileList_DoublePressed(window->FileList); // brings the open one forward
+    EXPECT_EQ(previewTitles(), QStringList{QStringLiteral("b.jpg")});
+
+    app.initSidebar();
+    app.initFields(QStringLiteral("N"));
+    select({0});
+    window->FileList_DoublePressed(window->FileList);
+    EXPECT_TRUE(previewTitles().isEmpty());
+}
+
+TEST_F(FileList, ThePointerIsAPointingFingerOverTheList) {
+    window->FileList_MouseEnter(window->FileList);
+    EXPECT_EQ(window->FileList->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    window->FileList_MouseExit(window->FileList);
+    EXPECT_EQ(window->FileList->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
