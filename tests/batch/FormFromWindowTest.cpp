@@ -111,11 +111,11 @@ TEST(FormFromWindow, EachBoxIsReadIntoItsOwnMemberOnly) {
 
 TEST(FormFromWindow, OwnTagRowsTakeTheOperatorFromTheOperatorCell) {
     App app;
+    Window1* window = Window1Instance(); // its opening resets the date source and removal mode
     app.removeData = 2;
     app.useDate = 5;
     app.exifTags = {QStringLiteral("label"), QStringLiteral("rating")};
     app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
-    Window1* window = Window1Instance();
     ListBox* list = window->EditOwnTags;
     list->clear();
     struct Row {
