@@ -1,7 +1,6 @@
 #include "about/winSplash.h"
 
 #include "app/App.h"
-#include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
 #include <QLabel>
@@ -23,13 +22,4 @@ winSplash::winSplash() {
     layout->addWidget(heading);
     layout->addWidget(PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void winSplash::ShowModal() {
-    platform::ModalSeam::execModal(this);
-}
-
-void winSplash::done(int result) {
-    platform::markClosed(this);
-    QDialog::done(result);
 }

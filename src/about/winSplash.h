@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/SharedDialog.h"
 
 class QPushButton;
 
 // The about window. For now it shows the program's name and version and an OK button.
-class winSplash : public QDialog {
+class winSplash : public platform::SharedDialog {
     Q_OBJECT
   public:
     winSplash();
 
     QPushButton* PushButton1 = nullptr;
-
-    void runOpening() {}
-    // Shows the window and waits until it is closed.
-    void ShowModal();
-
-  protected:
-    void done(int result) override;
 };
 
 // The open about window, or a new one.

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/SharedDialog.h"
 
 class QPushButton;
 
 // The map on which the user picks a position. For now it holds only its close button.
-class winGeodata : public QDialog {
+class winGeodata : public platform::SharedDialog {
     Q_OBJECT
   public:
     winGeodata();
 
     QPushButton* PushButton1 = nullptr;
-
-    void runOpening() {}
-    // Shows the dialog and waits until it is closed.
-    void ShowModal();
-
-  protected:
-    void done(int result) override;
 };
 
 // The open map dialog, or a new one.

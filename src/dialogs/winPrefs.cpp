@@ -1,7 +1,6 @@
 #include "dialogs/winPrefs.h"
 
 #include "app/App.h"
-#include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
 #include <QPushButton>
@@ -18,13 +17,4 @@ winPrefs::winPrefs() {
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     (new QVBoxLayout(this))->addWidget(PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void winPrefs::ShowModal() {
-    platform::ModalSeam::execModal(this);
-}
-
-void winPrefs::done(int result) {
-    platform::markClosed(this);
-    QDialog::done(result);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace platform {
+
+// A dialog with one shared instance (see SharedInstance): shown modally through the ModalSeam, and
+// counted as closed for its accessor as soon as it is done.
+class SharedDialog : public QDialog {
+    Q_OBJECT
+  public:
+    using QDialog::QDialog;
+
+    void runOpening() {}
+    // Shows the dialog and waits until it is closed.
+    void ShowModal();
+
+  protected:
+    void done(int result) override;
+};
+
+} // namespace platform
