@@ -2,7 +2,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "preview/winDrawer.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,7 +2,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
-#include "support/QtPrinters.h"
 
 #include <QLabel>
 #include <QTreeWidget>

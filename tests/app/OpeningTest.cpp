@@ -5,7 +5,6 @@
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/TagDump.h"
 #include "platform/Shell.h"
-#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

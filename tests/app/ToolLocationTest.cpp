@@ -1,7 +1,6 @@
 #include "app/App.h"
 #include "app/ToolLocator.h"
 #include "platform/ModalSeam.h"
-#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -3,7 +3,6 @@
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "app/WritableTags.h"
 #include "platform/Shell.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The date-source menu and what each source makes of the Dates and Times page; the date mode.
 
 #include "mainwindow/WindowTestSupport.h"
-#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCheckBox>

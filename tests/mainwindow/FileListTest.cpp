@@ -4,7 +4,6 @@
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
 #include "preview/winDrawer.h"
-#include "support/QtPrinters.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QLabel>

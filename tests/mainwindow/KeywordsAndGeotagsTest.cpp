@@ -3,7 +3,6 @@
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

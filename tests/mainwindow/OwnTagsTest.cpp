@@ -4,7 +4,6 @@
 #include "mainwindow/ChoiceMenu.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCoreApplication>

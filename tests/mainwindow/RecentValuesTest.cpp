@@ -2,7 +2,6 @@
 // selection off a preset menu.
 
 #include "mainwindow/WindowTestSupport.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

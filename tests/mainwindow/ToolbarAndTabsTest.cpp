@@ -6,7 +6,6 @@
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/Folders.h"
 #include "preview/winDrawer.h"
-#include "support/QtPrinters.h"
 
 #include <QAction>
 #include <QApplication>

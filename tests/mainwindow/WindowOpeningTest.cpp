@@ -4,7 +4,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -8,7 +8,6 @@
 #include "mainwindow/OwnTagCheck.h"
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/TempFiles.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
