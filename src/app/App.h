@@ -119,9 +119,6 @@ class App : public QObject {
         m_menuBar = menuBar;
     }
 
-    // Tests put a stand-in here to see Process start a batch run without running one; empty otherwise.
-    std::function<void()> processBatchStandIn;
-
   private:
     bool m_quitRequested = false;
     MenuBar1* m_menuBar = nullptr;

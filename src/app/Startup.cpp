@@ -28,10 +28,11 @@ void CreateAppObject() {
 
 void BindMenuHandlers() {
     App* app = AppInstance();
+    // What a menu handler throws ends at its edge, before Qt's own code.
     QObject::connect(app->MenuBar()->Child(QStringLiteral("About")), &QAction::triggered, app,
-                     [app] { app->About_Action(); });
+                     [app] { platform::guarded([app] { app->About_Action(); }); });
     QObject::connect(app->MenuBar()->Child(QStringLiteral("Preferences")), &QAction::triggered, app,
-                     [app] { app->Preferences_Action(); });
+                     [app] { platform::guarded([app] { app->Preferences_Action(); }); });
 }
 
 void StartupInit() {

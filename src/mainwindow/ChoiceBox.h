@@ -15,10 +15,10 @@ struct PopupRow {
 // text when its rows are removed. Here adding rows keeps "no row selected" (-1), and an editable
 // box keeps its text whatever happens to the rows. The row functions below replace QComboBox's own
 // of the same names. A change of the selected row, by the user or by code, raises
-// currentIndexChanged once.
+// currentIndexChanged once. The mouse wheel changes the box only while it has the keyboard focus.
 class ChoiceBox : public QComboBox {
   public:
-    explicit ChoiceBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit ChoiceBox(QWidget* parent = nullptr);
 
     void addItem(const QString& text, const QVariant& tag = QVariant());
     void addItems(const QStringList& texts);
@@ -31,6 +31,9 @@ class ChoiceBox : public QComboBox {
     void clear();
 
     PopupRow row(int index) const;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     template <class Change> void changeRows(Change change);

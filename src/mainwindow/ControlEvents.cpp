@@ -33,6 +33,9 @@ void ControlEvents::clear() {
 
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     auto* source = static_cast<QWidget*>(watched);
+    // Qt shows a disabled control its presses and keys before it refuses them; so does this filter.
+    if (!m_control->isEnabled() && isInput(event->type()))
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress:
         return source == m_control && keyEvent(static_cast<QKeyEvent*>(event), true);
@@ -56,6 +59,19 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         return mouseEvent(source, static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool ControlEvents::isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
     default:
         return false;
     }

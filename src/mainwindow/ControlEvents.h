@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -10,8 +11,8 @@ class QWidget;
 
 // The keyboard, focus and mouse events of one control, delivered to plain functions. A key or press
 // function that returns true takes the event: the control never sees it. A release is reported only
-// after a press that was taken, and the control sees neither. Coordinates are the control's own,
-// also for lists, whose presses arrive on their viewport.
+// after a press that was taken, and the control sees neither. Coordinates are the control's own, also
+// for lists, whose presses arrive on their viewport. A disabled control reports no key and no click.
 class ControlEvents : public QObject {
     Q_OBJECT
   public:
@@ -34,6 +35,7 @@ class ControlEvents : public QObject {
 
   private:
     explicit ControlEvents(QWidget* control);
+    static bool isInput(QEvent::Type type);
     bool keyEvent(QKeyEvent* event, bool pressed);
     bool mouseEvent(QWidget* source, QMouseEvent* event);
 

@@ -1,6 +1,7 @@
 // Handlers of the toolbar, the tab panel and the file list.
 
 #include "app/App.h"
+#include "app/WaitCursor.h"
 #include "mainwindow/KeyText.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
@@ -44,10 +45,7 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
         app->initFields(QStringLiteral("A"));
     } else if (name == QStringLiteral("tbprocess")) {
         app->Preferences(QStringLiteral("S"));
-        if (app->processBatchStandIn)
-            app->processBatchStandIn();
-        else
-            app->processBatch();
+        app->processBatch();
     }
 }
 
@@ -59,9 +57,11 @@ void Window1::TabPanel1_PanelChanged(QTabWidget* panel) {
     app->Preferences(QStringLiteral("S"));
 }
 
+// With no row selected the list takes every key, except that Tab and Shift+Tab still move the focus
+// on: a keyboard user is never trapped in the list.
 bool Window1::FileList_KeyDown(ListBox* list, const QString& key) {
     if (list->selectedItems().isEmpty())
-        return true;
+        return key != QChar(keytext::Tab);
     App* app = AppInstance();
     if (isRemovalKey(key) && !app->isProcessing && !app->theFiles.isEmpty()) {
         while (!list->selectedItems().isEmpty()) {
@@ -77,10 +77,9 @@ bool Window1::FileList_KeyDown(ListBox* list, const QString& key) {
         if (rows.size() > MostPreviewsWithoutAsking)
             app->showMessage(App::ltMsg10images(), QStringLiteral("C"));
         if (app->msgOK != 0) {
-            app->setWaitCursor(true);
+            const WaitCursor waiting(*app);
             for (const int row : rows)
                 showPreview(row);
-            app->setWaitCursor(false);
         }
     }
     return false;

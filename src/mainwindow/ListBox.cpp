@@ -120,8 +120,16 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent), m_delegate(new ListBoxD
 }
 
 ListBox::~ListBox() {
-    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing.
+    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing,
+    // and an editor deleted on the way has no list left to be forgotten by.
     m_delegate->detach();
+    for (QWidget* editor : m_editedCells.keys())
+        forgetEditor(editor);
+}
+
+void ListBox::forgetEditor(QWidget* editor) {
+    m_editedCells.remove(editor);
+    disconnect(editor, &QObject::destroyed, this, nullptr);
 }
 
 void ListBox::setColumnWidths(const QString& widths) {
@@ -211,7 +219,9 @@ void ListBox::resizeEvent(QResizeEvent* event) {
 }
 
 void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    const QPersistentModelIndex cell = m_editedCells.take(editor);
+    const QPersistentModelIndex cell = m_editedCells.value(editor);
+    // Qt deletes the closed editor later, perhaps only together with the list.
+    forgetEditor(editor);
     QTreeWidget::closeEditor(editor, hint);
     if (cell.isValid() && cellAction)
         cellAction(cell.row(), cell.column());

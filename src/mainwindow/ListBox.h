@@ -65,6 +65,8 @@ class ListBox : public QTreeWidget {
   private:
     friend class ListBoxDelegate;
     void applyColumnWidths();
+    // The editor's cell is no longer edited, and its deletion no longer concerns the list.
+    void forgetEditor(QWidget* editor);
 
     QString m_columnWidths;
     int m_defaultRowHeight = -1;

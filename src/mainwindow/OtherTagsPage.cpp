@@ -28,23 +28,24 @@ void Window1::bindOwnTagsEvents() {
     bindMouseUp(EditOwnTags, KST_HANDLER(EditOwnTags_MouseUp));
     bindMouseDown(EditOwnTags, KST_HANDLER(EditOwnTags_MouseDown));
     EditOwnTags->cellAction = [this](int row, int column) {
-        const auto running = handlertrace::record("EditOwnTags_CellAction");
-        EditOwnTags_CellAction(EditOwnTags, row, column);
+        handlerbinding::run("EditOwnTags_CellAction",
+                            [&] { EditOwnTags_CellAction(EditOwnTags, row, column); });
     };
     EditOwnTags->cellPressed = [this](int row, int column, int x, int y) {
-        const auto running = handlertrace::record("EditOwnTags_CellPressed");
-        return EditOwnTags_CellPressed(EditOwnTags, row, column, x, y);
+        return handlerbinding::run("EditOwnTags_CellPressed",
+                                   [&] { return EditOwnTags_CellPressed(EditOwnTags, row, column, x, y); });
     };
     EditOwnTags->paintCellText = [this](QPainter* g, int row, int column, int x, int y) {
-        const auto running = handlertrace::record("EditOwnTags_PaintCellText");
-        return EditOwnTags_PaintCellText(EditOwnTags, g, row, column, x, y);
+        return handlerbinding::run("EditOwnTags_PaintCellText", [&] {
+            return EditOwnTags_PaintCellText(EditOwnTags, g, row, column, x, y);
+        });
     };
     EditOwnTags->cellFocusReceived = [this](int row, int column) {
-        const auto running = handlertrace::record("EditOwnTags_CellFocusReceived");
-        EditOwnTags_CellFocusReceived(EditOwnTags, row, column);
+        handlerbinding::run("EditOwnTags_CellFocusReceived",
+                            [&] { EditOwnTags_CellFocusReceived(EditOwnTags, row, column); });
     };
     EditOwnTags->cellKeyDown = [this](int row, int column, const QString& key) {
-        const auto running = handlertrace::record("EditOwnTags_CellKeyDown");
-        return EditOwnTags_CellKeyDown(EditOwnTags, row, column, key);
+        return handlerbinding::run("EditOwnTags_CellKeyDown",
+                                   [&] { return EditOwnTags_CellKeyDown(EditOwnTags, row, column, key); });
     };
 }

@@ -25,6 +25,10 @@ Window1::Window1() {
 
 Window1::~Window1() {
     // Qt takes the controls down after this part of the window is gone; no handler may run then.
+    unbindHandlers();
+}
+
+void Window1::unbindHandlers() {
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
     for (ControlEvents* events : findChildren<ControlEvents*>())
@@ -75,8 +79,18 @@ void Window1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
+    // A closed window reacts to nothing more, also not to the focus leaving its fields as it goes
+    // (which may come later, from the desktop): a handler run now would find no open window and
+    // make a new one, whose opening empties the file list.
+    unbindHandlers();
     Event_Closing();
+    // Hidden while it is still the window that Window1Instance() hands out.
+    hide();
     platform::markClosed(this);
+}
+
+QMenu* Window1::createPopupMenu() {
+    return nullptr;
 }
 
 QAction* Window1::menuItem(const QString& name) const {

@@ -15,6 +15,7 @@ class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMimeData;
 class QPainter;
 class QPlainTextEdit;
@@ -318,6 +319,8 @@ class Window1 : public QMainWindow {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Qt offers a menu of the toolbar and the menu bar whose one item hides Process and Start over: none.
+    QMenu* createPopupMenu() override;
 
   private:
     void Layout();
@@ -330,6 +333,7 @@ class Window1 : public QMainWindow {
     void createOtherTagsPage();
     DesignedGeometry* pageGeometry(int page);
     QAction* menuItem(const QString& name) const;
+    void unbindHandlers();
 
     // Opening.
     void fillRecentValueCombos();
@@ -378,6 +382,7 @@ class Window1 : public QMainWindow {
     void bindOwnTagsEvents();
 
     QString m_dropTypes;
+    bool m_dragTaken = false; // decided once, as a drag enters the window
     QWidget* m_content = nullptr;
     DesignedGeometry* m_contentGeometry = nullptr;
     QList<DesignedGeometry*> m_pageGeometries;

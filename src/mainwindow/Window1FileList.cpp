@@ -36,15 +36,15 @@ QList<QUrl> Window1::acceptedDrops(const QMimeData* items) const {
     return accepted;
 }
 
+// A drag of thousands of files is looked at on disk once, as it enters; moving it over the window
+// only repeats that answer.
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!batchRunning() && !acceptedDrops(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    m_dragTaken = !batchRunning() && !acceptedDrops(event->mimeData()).isEmpty();
+    dragMoveEvent(event);
 }
 
 void Window1::dragMoveEvent(QDragMoveEvent* event) {
-    if (!batchRunning() && !acceptedDrops(event->mimeData()).isEmpty())
+    if (m_dragTaken && !batchRunning())
         event->acceptProposedAction();
     else
         event->ignore();

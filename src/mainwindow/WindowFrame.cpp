@@ -28,8 +28,7 @@ void Window1::createFrame() {
     Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
     addToolBar(Toolbar11);
     connect(Toolbar11, &Toolbar1::Pressed, this, [this](QAction* item) {
-        const auto running = handlertrace::record("Toolbar11_Pressed");
-        Toolbar11_Pressed(Toolbar11, item);
+        handlerbinding::run("Toolbar11_Pressed", [&] { Toolbar11_Pressed(Toolbar11, item); });
     });
 
     TabPanel1 = make.adopt(new QTabWidget(m_content), "TabPanel1", TabPanelDesigned, 3, LeftRightBottom);
@@ -38,8 +37,7 @@ void Window1::createFrame() {
     for (const QString& caption : captions)
         TabPanel1->addTab(new QWidget, caption);
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {
-        const auto running = handlertrace::record("TabPanel1_PanelChanged");
-        TabPanel1_PanelChanged(TabPanel1);
+        handlerbinding::run("TabPanel1_PanelChanged", [&] { TabPanel1_PanelChanged(TabPanel1); });
     });
 
     lblVersion = make.label("lblVersion", QStringLiteral("v10"), {709, 261, 36, 20}, 2,
@@ -60,16 +58,13 @@ void Window1::bindFileListEvents() {
     bindKeyDown(FileList, KST_HANDLER(FileList_KeyDown));
     ControlEvents* events = ControlEvents::of(FileList);
     events->mouseEnter = [this] {
-        const auto running = handlertrace::record("FileList_MouseEnter");
-        FileList_MouseEnter(FileList);
+        handlerbinding::run("FileList_MouseEnter", [&] { FileList_MouseEnter(FileList); });
     };
     events->mouseExit = [this] {
-        const auto running = handlertrace::record("FileList_MouseExit");
-        FileList_MouseExit(FileList);
+        handlerbinding::run("FileList_MouseExit", [&] { FileList_MouseExit(FileList); });
     };
     events->doublePressed = [this] {
-        const auto running = handlertrace::record("FileList_DoublePressed");
-        FileList_DoublePressed(FileList);
+        handlerbinding::run("FileList_DoublePressed", [&] { FileList_DoublePressed(FileList); });
     };
 }
 

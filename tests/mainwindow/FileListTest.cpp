@@ -21,6 +21,21 @@ using platform::ModalSeam;
 
 namespace {
 
+// Sees every event of the application while it lives.
+class EventProbe : public QObject {
+  public:
+    explicit EventProbe(std::function<void(QObject*, QEvent*)> seen) : m_seen(std::move(seen)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        m_seen(watched, event);
+        return false;
+    }
+
+  private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
+
 class FileList : public OpenedWindowTest {
   protected:
     void beforeOpening() override {
@@ -107,6 +122,32 @@ TEST_F(FileList, DropsTakeLocalMediaFilesSortedAndCounted) {
     EXPECT_EQ(app.theFiles, expected);
 }
 
+// A drag is looked at on disk once, as it enters the window: the pointer's moves over the window only
+// repeat that answer, however many files the drag carries. The drop itself takes only the files there.
+TEST_F(FileList, ADragOfThousandsOfFilesIsJudgedOnceAsItEnters) {
+    QList<QUrl> urls;
+    for (int i = 0; i < 3000; ++i)
+        urls << QUrl::fromLocalFile(file(QStringLiteral("снимок %1.jpg").arg(i)));
+    QMimeData items;
+    items.setUrls(urls);
+    QPoint at = window->FileList->mapTo(window, QPoint(20, 20));
+    QDragEnterEvent enter(at, Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+
+    // Once the files are gone, looking again would refuse the drag.
+    ASSERT_TRUE(QDir(photos).removeRecursively());
+    for (int step = 0; step < 3; ++step) {
+        at += QPoint(5, 5);
+        QDragMoveEvent move(at, Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        EXPECT_TRUE(move.isAccepted()) << step;
+    }
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &dropped);
+    EXPECT_TRUE(app.theFiles.isEmpty());
+}
+
 TEST_F(FileList, PathsDifferingOnlyInCaseAreTwoFiles) {
     const QString lower = file(QStringLiteral("img.jpg")), upper = file(QStringLiteral("IMG.jpg"));
     drop(QStringList{lower, upper, lower});
@@ -177,6 +218,26 @@ TEST_F(FileList, KeysPassToTheListOnlyWithARowSelected) {
     EXPECT_FALSE(window->FileList_KeyDown(window->FileList, QStringLiteral("x")));
 }
 
+// With no row selected the list swallows the keys, but Tab and Shift+Tab still take the focus on.
+TEST_F(FileList, TabAndShiftTabLeaveTheListWithNoRowSelected) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(window->FileList->selectedItems().isEmpty());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> focusKeys[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                                   {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : focusKeys) {
+        window->FileList->setFocus();
+        ASSERT_TRUE(window->FileList->hasFocus());
+        QTest::keyClick(window->FileList, key, modifiers);
+        EXPECT_FALSE(window->FileList->hasFocus()) << key;
+        EXPECT_TRUE(window->FileList->selectedItems().isEmpty()) << key;
+    }
+    window->FileList->setFocus();
+    QTest::keyClick(window->FileList, Qt::Key_Down);
+    EXPECT_TRUE(window->FileList->hasFocus());
+    EXPECT_TRUE(window->FileList->selectedItems().isEmpty());
+}
+
 TEST_F(FileList, CtrlOPreviewsTheSelectedFilesAskingFirstForMoreThanTen) {
     for (int i = 0; i < 11; ++i)
         app.theFiles << file(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
@@ -202,6 +263,21 @@ TEST_F(FileList, CtrlOPreviewsTheSelectedFilesAskingFirstForMoreThanTen) {
     QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
     EXPECT_EQ(previewTitles(), QStringList({QStringLiteral("p01.jpg"), QStringLiteral("p03.jpg")}));
+    EXPECT_FALSE(app.waitCursorShown());
+}
+
+// Ctrl+O makes each preview under the wait pointer and leaves the standard pointer behind.
+TEST_F(FileList, CtrlOMakesThePreviewsUnderTheWaitPointer) {
+    app.theFiles = {file(QStringLiteral("a.jpg")), file(QStringLiteral("b.jpg"))};
+    window->showFileList();
+    select({0, 1});
+    QList<bool> waitingWhileShown;
+    EventProbe probe([&](QObject* shown, QEvent* event) {
+        if (event->type() == QEvent::Show && qobject_cast<winDrawer*>(shown))
+            waitingWhileShown << app.waitCursorShown();
+    });
+    QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(waitingWhileShown, QList<bool>({true, true}));
     EXPECT_FALSE(app.waitCursorShown());
 }
 

@@ -178,6 +178,9 @@ void HandlerBindings::buttonsTabPanelAndToolbarRaisePressed() {
 }
 
 void HandlerBindings::keysReachKeyDownAndKeyUp() {
+    // The date sources that use these two fields open them; a closed field takes no keys.
+    window.EditFilenamePattern->setEnabled(true);
+    window.EditEXIFdate->setEnabled(true);
     const std::pair<QWidget*, QStringList> controls[] = {
         {window.GeoLatitude, names({"GeoLatitude_KeyDown"})},
         {window.GeoLongitude, names({"GeoLongitude_KeyDown"})},

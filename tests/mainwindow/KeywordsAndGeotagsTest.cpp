@@ -65,6 +65,24 @@ TEST_F(KeywordsAndGeotags, ChoosingReplaceOrAppendTakesBackTheRemoval) {
     EXPECT_FALSE(window->RadioReplace->isChecked());
 }
 
+// With "or remove all keywords" ticked, Replace and Append are greyed out: a click on either is no
+// choice and takes nothing back.
+TEST_F(KeywordsAndGeotags, ClicksOnTheGreyedReplaceAndAppendChangeNothing) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(window->CheckBoxRemove, Qt::LeftButton, {},
+                      QPoint(8, window->CheckBoxRemove->height() / 2));
+    ASSERT_TRUE(window->CheckBoxRemove->isChecked());
+    for (RadioButton* greyed : {window->RadioAppend, window->RadioReplace}) {
+        SCOPED_TRACE(greyed->objectName().toStdString());
+        ASSERT_FALSE(greyed->isEnabled());
+        QTest::mouseClick(greyed, Qt::LeftButton, {}, QPoint(8, greyed->height() / 2));
+        EXPECT_TRUE(window->CheckBoxRemove->isChecked());
+        EXPECT_FALSE(greyed->isChecked());
+        EXPECT_FALSE(greyed->isEnabled());
+    }
+}
+
 TEST_F(KeywordsAndGeotags, TheGeotagButtonShowsTheMapModally) {
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
     QTest::mouseClick(window->btnGeotag, Qt::LeftButton);

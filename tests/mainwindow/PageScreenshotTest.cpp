@@ -5,46 +5,85 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-// Saves a picture of the main window with each of its five pages shown, into the test's own folder
-// and, when KESTROLA_SCREENSHOT_DIR names a folder, there too, for a person to look at.
-TEST(PageScreenshots, EachPageIsDrawnAndSaved) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString extraFolder = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
-    if (!extraFolder.isEmpty())
-        QDir().mkpath(extraFolder);
+namespace {
 
-    windowtest::WindowTestApp app;
-    Window1 window;
-    window.runControlOpenings();
-    // A few rows, so that the pictures show how the lists draw them.
-    for (const char* path : {"/home/user/Pictures/IMG_0001.JPG", "/home/user/Pictures/IMG_0002.JPG"})
-        window.FileList->addTopLevelItem(new QTreeWidgetItem({QString::fromLatin1(path)}));
-    window.ProcInfo->setText(QStringLiteral("Number of files read : 2."));
-    for (const char* tag : {"Artist", "Rating", ""})
-        window.EditOwnTags->addTopLevelItem(
-            new QTreeWidgetItem({QString::fromLatin1(tag), QStringLiteral("="), QString()}));
-    window.show();
+// Pictures of the main window, saved into the test's own folder and, when KESTROLA_SCREENSHOT_DIR
+// names a folder, there too, for a person to look at. The window is the one the program shows: opened
+// from settings that fill its pop-up menus and combo boxes, with two files listed.
+class PageScreenshots : public windowtest::OpenedWindowTest {
+  protected:
+    void beforeOpening() override {
+        app.last10artists = {QStringLiteral("Анна Петрова"), QStringLiteral("山田 花子")};
+        app.last10copyrights = {QStringLiteral("© 2024 Анна Петрова")};
+        app.last10docnames = {QStringLiteral("Holiday %n")};
+        app.last10CameraMakes = {QStringLiteral("Maker")};
+        app.setOwnTags = {QStringLiteral("Rating"), QStringLiteral("Label")};
+    }
+
+    void SetUp() override {
+        OpenedWindowTest::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_extraFolder = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+        if (!m_extraFolder.isEmpty())
+            QDir().mkpath(m_extraFolder);
+        app.theFiles = {QStringLiteral("/home/user/Pictures/IMG_0001.JPG"),
+                        QStringLiteral("/home/user/Pictures/Отпуск/IMG_0002.JPG")};
+        window->showFileList();
+    }
+
+    void save(const QString& name) {
+        QCoreApplication::processEvents();
+        const QPixmap picture = window->grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GE(picture.width(), Window1::DesignedSize.width());
+        EXPECT_GT(picture.height(), Window1::DesignedSize.height());
+        EXPECT_TRUE(picture.save(m_folder.filePath(name)));
+        EXPECT_GT(QFileInfo(m_folder.filePath(name)).size(), 0);
+        if (!m_extraFolder.isEmpty()) {
+            EXPECT_TRUE(picture.save(QDir(m_extraFolder).filePath(name)));
+        }
+    }
+
+  private:
+    QTemporaryDir m_folder;
+    QString m_extraFolder;
+};
+
+} // namespace
+
+TEST_F(PageScreenshots, EachPageIsDrawnAndSaved) {
     const char* names[] = {"page1-general-info.png", "page2-dates-and-times.png",
                            "page3-keywords-and-geotags.png", "page4-camera.png", "page5-other-tags.png"};
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(names[page]);
-        window.TabPanel1->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-        const QPixmap picture = window.grab();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_GE(picture.width(), Window1::DesignedSize.width());
-        EXPECT_GT(picture.height(), Window1::DesignedSize.height());
-        const QString name = QString::fromLatin1(names[page]);
-        EXPECT_TRUE(picture.save(folder.filePath(name)));
-        EXPECT_TRUE(QFileInfo(folder.filePath(name)).size() > 0);
-        if (!extraFolder.isEmpty()) {
-            EXPECT_TRUE(picture.save(QDir(extraFolder).filePath(name)));
-        }
+        window->TabPanel1->setCurrentIndex(page);
+        save(QString::fromLatin1(names[page]));
     }
+}
+
+// The General Info page after one notch of the mouse wheel over each of its pop-up menus and combo
+// boxes, none of them focused: the page looks as it did before.
+TEST_F(PageScreenshots, GeneralInfoAfterAWheelNotchOverEachPopUp) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->EditCaption->setText(QStringLiteral("Море и горы 🌊"));
+    window->EditComment->setPlainText(QStringLiteral("Kept"));
+    window->FileList->setFocus();
+    const QList<ChoiceBox*> popUps{window->EditDocname, window->PopupMenuArtist, window->EditArtist,
+                                   window->EditCopyright, window->PopupMenuRemove};
+    for (ChoiceBox* box : popUps) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        windowtest::turnWheel(box, -1);
+        save(QStringLiteral("wheel-over-%1.png").arg(box->objectName()));
+    }
+    EXPECT_EQ(window->PopupMenuRemove->currentIndex(), 0);
+    EXPECT_EQ(window->EditCaption->text(), QStringLiteral("Море и горы 🌊"));
 }

@@ -71,6 +71,7 @@ TEST_F(RecentValueCombos, ANewValueGoesFirstAndTheOldestLeavesAFullList) {
 
 TEST_F(RecentValueCombos, EachComboBoxKeepsItsOwnListTheNamePatternsByExactCase) {
     window->EditFilenamePattern->setEnabled(true);
+    window->EditEXIFdate->setEnabled(true);
     window->EditFilenamePattern->setEditText(QStringLiteral("%y%m%d"));
     leave(window->EditFilenamePattern);
     EXPECT_EQ(app.last10FilenamePatterns, QStringList({QStringLiteral("%y%m%d"), QStringLiteral("%Y%m%d")}));

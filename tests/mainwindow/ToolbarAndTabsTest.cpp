@@ -1,23 +1,33 @@
 // The toolbar's Process and Start over, and the saving of the preferences on a change of page.
 
 #include "app/Toolbar1.h"
+#include "batch/RunLog.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
 #include "preview/winDrawer.h"
+#include "support/ExiftoolReadBack.h"
+#include "support/MediaFixtures.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 using namespace windowtest;
@@ -27,16 +37,11 @@ namespace {
 class ToolbarActions : public OpenedWindowTest {
   protected:
     void beforeOpening() override {
+        MediaFileTypes::initList();
+        MediaFileTypes::build();
         prefsFile = platform::preferencesFile(QStringLiteral("kst-prefs.ini"));
         app.last10artists = {QStringLiteral("Ann")};
-    }
-
-    void SetUp() override {
-        OpenedWindowTest::SetUp();
-        app.processBatchStandIn = [this] {
-            batchRuns += 1;
-            prefsSavedBeforeTheRun = QFile::exists(prefsFile);
-        };
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
     }
 
     QList<QPointer<winDrawer>> openPreviews(int count) {
@@ -65,20 +70,60 @@ class ToolbarActions : public OpenedWindowTest {
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
     }
 
+    QString photo(const QString& name) {
+        const QString path = QDir(test.environment.folder(QStringLiteral("media"))).filePath(name);
+        EXPECT_TRUE(media_fixtures::makeJpeg(path));
+        return path;
+    }
+
+    // A batch run writes its log; no log means that no run reached a file.
+    static bool batchRan() { return QFile::exists(batch::RunLog::path()); }
+
     QString prefsFile;
-    int batchRuns = 0;
-    bool prefsSavedBeforeTheRun = false;
+};
+
+// Calls back once, at the first moment a batch run is under way (the run lets events through at
+// its start).
+class RunStartProbe {
+  public:
+    RunStartProbe(const App& app, std::function<void()> atStart) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &app, atStart] {
+            if (!app.isProcessing)
+                return;
+            m_timer.stop();
+            atStart();
+        });
+        m_timer.start(0);
+    }
+
+  private:
+    QTimer m_timer;
 };
 
 } // namespace
 
-TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndStartsTheRun) {
+// The real run: the preferences are on disk before it starts, and it writes the listed photo.
+TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndRunsTheBatch) {
     const auto previews = openPreviews(3);
+    const QString file = photo(QStringLiteral("beach.jpg"));
+    app.theFiles = {file};
+    window->showFileList();
+    window->EditCaption->setText(QStringLiteral("Море 🌊"));
     ASSERT_FALSE(QFile::exists(prefsFile));
+    bool prefsSavedBeforeTheRun = false;
+    int previewsOpenAtTheStart = -1;
+    RunStartProbe probe(app, [&] {
+        prefsSavedBeforeTheRun = QFile::exists(prefsFile);
+        previewsOpenAtTheStart = stillOpen(previews);
+    });
+
     press(window->Toolbar11->tbProcess);
-    EXPECT_EQ(stillOpen(previews), 0);
-    EXPECT_EQ(batchRuns, 1);
+
     EXPECT_TRUE(prefsSavedBeforeTheRun);
+    EXPECT_EQ(previewsOpenAtTheStart, 0);
+    EXPECT_EQ(exiftool_readback::readTags(file).value("XMP-dc:Description"), QStringLiteral("Море 🌊"));
+    EXPECT_TRUE(app.theFiles.isEmpty()); // the run's own end
+    EXPECT_FALSE(app.isProcessing);
     // What the preferences file holds is the application object's: the recent values among it.
     app.last10artists.clear();
     app.Preferences(QStringLiteral("R"));
@@ -87,29 +132,32 @@ TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndStartsTheRu
 
 TEST_F(ToolbarActions, EveryItemIsRefusedWhileABatchRuns) {
     const auto previews = openPreviews(2);
-    app.theFiles = {QStringLiteral("/p/a.jpg")};
+    app.theFiles = {photo(QStringLiteral("a.jpg"))};
     window->showFileList();
+    window->EditCaption->setText(QStringLiteral("Sea"));
     app.isProcessing = true;
     for (QAction* item :
          {window->Toolbar11->tbProcess, window->Toolbar11->tbStartOver, window->Toolbar11->ToolItem2})
         press(item);
     EXPECT_EQ(stillOpen(previews), 2);
-    EXPECT_EQ(batchRuns, 0);
+    EXPECT_FALSE(batchRan());
     EXPECT_FALSE(QFile::exists(prefsFile));
     EXPECT_EQ(app.theFiles.size(), 1);
+    EXPECT_EQ(window->EditCaption->text(), QStringLiteral("Sea"));
 }
 
 TEST_F(ToolbarActions, TheThirdItemOnlyClosesThePreviews) {
     const auto previews = openPreviews(2);
-    app.theFiles = {QStringLiteral("/p/a.jpg")};
+    app.theFiles = {photo(QStringLiteral("a.jpg"))};
+    window->showFileList();
+    window->EditCaption->setText(QStringLiteral("Sea"));
     press(window->Toolbar11->ToolItem2);
     EXPECT_EQ(stillOpen(previews), 0);
-    EXPECT_EQ(batchRuns, 0);
+    EXPECT_FALSE(batchRan());
     EXPECT_FALSE(QFile::exists(prefsFile));
     EXPECT_EQ(app.theFiles.size(), 1);
 }
 
-// Start over clears what one batch writes and keeps what the user is likely to reuse.
 TEST_F(ToolbarActions, StartOverResetsTheFormAndKeepsCaptionArtistCopyrightOwnTagsAndMenus) {
     Window1& w = *window;
     app.theFiles = {QStringLiteral("/p/a.jpg")};
@@ -188,7 +236,7 @@ TEST_F(ToolbarActions, StartOverResetsTheFormAndKeepsCaptionArtistCopyrightOwnTa
     EXPECT_EQ(w.PopupMenuDates->currentIndex(), 5);
     EXPECT_EQ(app.useDate, 5);
     EXPECT_EQ(w.TabPanel1->currentIndex(), 3);
-    EXPECT_EQ(batchRuns, 0);
+    EXPECT_FALSE(batchRan());
 }
 
 TEST_F(ToolbarActions, StartOverKeepsTheRemovalAndTheDateSource) {
@@ -218,4 +266,57 @@ TEST_F(ToolbarActions, WithARemovalChosenTheWindowStaysOnItsFirstPage) {
     window->PopupMenuRemove->setCurrentIndex(0);
     clickPage(3);
     EXPECT_EQ(window->TabPanel1->currentIndex(), 3);
+}
+
+// A save that fails (a folder stands where the preferences file goes) ends in the handler that asked
+// for it: the user is told once, and Qt's own code around the handler finishes the page change or the
+// press, so that whoever else follows the change still hears of it.
+TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePress) {
+    ASSERT_TRUE(QDir().mkpath(prefsFile));
+    QStringList told;
+    platform::setUnhandledErrorReporter([&](const QString& what) { told << what; });
+    QList<int> pagesHeard;
+    QObject::connect(window->TabPanel1, &QTabWidget::currentChanged, [&](int page) { pagesHeard << page; });
+    QList<QAction*> pressesHeard;
+    QObject::connect(window->Toolbar11, &Toolbar1::Pressed, [&](QAction* item) { pressesHeard << item; });
+
+    clickPage(2);
+    EXPECT_EQ(pagesHeard, QList<int>{2});
+    EXPECT_EQ(window->TabPanel1->currentIndex(), 2);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("kst-prefs.ini"))) << told[0].toStdString();
+
+    app.theFiles = {photo(QStringLiteral("a.jpg"))};
+    window->showFileList();
+    press(window->Toolbar11->tbProcess);
+    EXPECT_EQ(pressesHeard, QList<QAction*>{window->Toolbar11->tbProcess});
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_FALSE(batchRan()); // nothing is written when the settings could not be saved first
+    EXPECT_EQ(app.theFiles.size(), 1);
+}
+
+// Qt's own menu of the toolbar and the menu bar has one item, which hides Process and Start over.
+// A right click on a toolbar button, on the toolbar's empty end or on the menu bar offers no menu.
+TEST_F(ToolbarActions, RightClicksOfferNoMenuThatCouldHideTheToolbar) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* processButton = window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess);
+    const std::pair<QWidget*, QPoint> places[] = {
+        {processButton, processButton->rect().center()},
+        {window->Toolbar11, QPoint(window->Toolbar11->width() - 4, window->Toolbar11->height() / 2)},
+        {window->menuBar(), QPoint(window->menuBar()->width() - 4, window->menuBar()->height() / 2)}};
+    for (const auto& [widget, at] : places) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, at);
+        // The desktop follows the right button's press with a request for a menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        qApp->notify(widget, &request);
+        QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, at);
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_EQ(menu, nullptr);
+        if (menu)
+            menu->close();
+    }
+    EXPECT_TRUE(window->Toolbar11->isVisible());
 }

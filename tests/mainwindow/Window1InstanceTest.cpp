@@ -5,8 +5,10 @@
 #include "platform/SharedInstance.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
@@ -110,4 +112,30 @@ TEST(MainWindowInstance, NoHandlerRunsWhileTheWindowIsTakenDown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(windowtest::describe(handlertrace::take()), "");
     handlertrace::setActive(false);
+}
+
+// Closing hides the window and takes the focus from the focused field, at once or later when the
+// desktop says so. Nothing of that may make a second window, whose opening would empty the file list.
+TEST(MainWindowInstance, ClosingWithAFieldFocusedMakesNoSecondWindow) {
+    windowtest::WindowTestApp test;
+    Window1* window = Window1Instance();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    test.app.theFiles = {QStringLiteral("/photos/a.jpg")};
+    window->showFileList();
+    window->TabPanel1->setCurrentIndex(2);
+    window->EditKeyword->setFocus();
+    QTest::keyClicks(window->EditKeyword, QStringLiteral("sea, sun"));
+    ASSERT_TRUE(window->EditKeyword->hasFocus());
+
+    EXPECT_TRUE(window->close());
+    QCoreApplication::processEvents(); // the desktop's word that the window lost the focus
+    deleteClosedWindows();
+
+    int mainWindows = 0;
+    for (QWidget* open : QApplication::topLevelWidgets())
+        mainWindows += qobject_cast<Window1*>(open) ? 1 : 0;
+    EXPECT_EQ(mainWindows, 0);
+    EXPECT_EQ(test.app.theFiles, QStringList{QStringLiteral("/photos/a.jpg")});
 }

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace windowtest {
 
@@ -419,6 +422,17 @@ void leave(QWidget* control) {
 
 void type(QWidget* control, const QString& text) {
     QTest::keyClicks(control, text);
+}
+
+void turnWheel(QWidget* over, int notches) {
+    QWidget* window = over->window();
+    const QPoint middle = over->rect().center();
+    QWheelEvent wheel(over->mapTo(window, middle), over->mapToGlobal(middle), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // Qt gives the focus to a control on a wheel turn only for the desktop's own events.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window->windowHandle(), &wheel);
 }
 
 QColor textColour(const QWidget* label) {

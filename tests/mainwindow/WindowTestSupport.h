@@ -68,6 +68,9 @@ class OpenedWindowTest : public ::testing::Test {
 void leave(QWidget* control);
 // Types text key by key into the control, as the user would.
 void type(QWidget* control, const QString& text);
+// Turns the mouse wheel by notches (negative: towards the user) over the middle of a control, as the
+// desktop does: the event reaches the control's window and Qt hands it to whatever lies there.
+void turnWheel(QWidget* over, int notches);
 // The text colour that a label shows.
 QColor textColour(const QWidget* label);
 
