@@ -66,7 +66,7 @@ TEST_F(KeywordsAndGeotags, ChoosingReplaceOrAppendTakesBackTheRemoval) {
 }
 
 TEST_F(KeywordsAndGeotags, TheGeotagButtonShowsTheMapModally) {
-    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("BtnCancel3")));
     QTest::mouseClick(window->btnGeotag, Qt::LeftButton);
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].className, QStringLiteral("winGeodata"));
