@@ -262,11 +262,12 @@ TEST(DateFieldChecks, NameSourceTimeRows) {
          {"x", "y", "45", "9", "0", "0", "0", "", "", "", "", ""}},
         {"interval lines have their own hints and no prefix",
          {"", "", "", "", "", "", ""},
-         {"-3", "-30", "75", "", "-5"},
+         {"-3", "-30", "75", "60", "-5"},
          "Incorrect number of hours : -30 (+/-00...+/-23)\r"
          "Incorrect number of minutes : 75). Use +/-00 ... +/-59\r"
+         "Incorrect number of seconds : 60 (+/-00...+/-59)\r"
          "Incorrect number of subseconds : -5 (+000...+999)\r",
-         {"", "", "", "", "", "", "", "-3", "-30", "75", "0", "-5"}},
+         {"", "", "", "", "", "", "", "-3", "-30", "75", "60", "-5"}},
         {"a repeated minus is dropped",
          {"", "", "", "", "", "", ""},
          {"", "-1", "-30", "", ""},
