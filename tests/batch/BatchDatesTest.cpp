@@ -13,7 +13,6 @@
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using exiftool_readback::readTags;
+using media_fixtures::fingerprint;
 using platform::ModalSeam;
 
 namespace {
@@ -102,14 +102,6 @@ class BatchDates : public ::testing::Test {
 
     static QString modified(const QString& path) {
         return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-
-    static QByteArray fingerprint(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
-               QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
     }
 
     TestEnvironment env{"Europe/Amsterdam"};
