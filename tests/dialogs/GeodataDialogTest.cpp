@@ -235,9 +235,9 @@ TEST_F(GeodataDialog, SetAsStartupStoresTheDefaultsThenGetCoordinatesClearsThePr
                      QStringLiteral("Home\x01"
                                     "1\x01"
                                     "2")};
-    window->PopupMenuGeotag->addItems({QStringLiteral("Home"), QStringLiteral("Work")});
-    window->PopupMenuGeotag->setCurrentIndex(1);
-    window->popSelectedGeotag = 3;
+    window->buildPopSetGeotags(QStringLiteral("Home"));
+    ASSERT_EQ(window->PopupMenuGeotag->currentIndex(), 0);
+    ASSERT_EQ(window->popSelectedGeotag, 2);
     fillGeotags(QString(), QString(), QStringLiteral("3"));
 
     record.zzadr = QStringLiteral("P: ,11.5"); // a blank latitude is no position: nothing is stored
@@ -252,7 +252,7 @@ TEST_F(GeodataDialog, SetAsStartupStoresTheDefaultsThenGetCoordinatesClearsThePr
         EXPECT_FALSE(dialog.BtnSetPref3->isEnabled());
         EXPECT_TRUE(isOpen());
         EXPECT_EQ(geotags(), QStringList({QString(), QString(), QStringLiteral("3")})); // untouched
-        EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), 1);
+        EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), 0);
 
         QTest::mouseClick(dialog.BtnGet3, Qt::LeftButton);
         EXPECT_FALSE(isOpen());
@@ -270,7 +270,7 @@ TEST_F(GeodataDialog, SetAsStartupStoresTheDefaultsThenGetCoordinatesClearsThePr
     EXPECT_EQ(geotags(),
               QStringList({QStringLiteral("48.1"), QStringLiteral("11.5"), QStringLiteral("520")}));
     EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), -1);
-    EXPECT_EQ(window->popSelectedGeotag, 3);
+    EXPECT_EQ(window->popSelectedGeotag, 2);
 }
 
 TEST_F(GeodataDialog, OnlyItsButtonsCloseItAndEachOpeningIsNew) {
