@@ -165,16 +165,26 @@ TEST_F(PrefsFrame, OnlySaveAndCancelCloseTheModalDialog) {
     EXPECT_EQ(fileBytes(), before); // Return never pressed Save
 }
 
-// Exit from the dialog's own menu closes it and quits.
-TEST_F(PrefsFrame, ExitFromItsMenuClosesIt) {
+// The shared menu works in the dialog: its editing commands act on the focused field, and Exit (here by
+// its shortcut) closes the dialog and quits.
+TEST_F(PrefsFrame, ItsMenuEditsTheFocusedFieldAndExitClosesIt) {
     bool closedByExit = false;
     ModalSeam::queueAnswer([&](QDialog* shown) {
         auto* prefs = qobject_cast<winPrefs*>(shown);
-        prefs->FileQuit()->trigger();
+        ASSERT_NE(prefs, nullptr);
+        prefs->TabPanel1->setCurrentIndex(1);
+        focus(prefs->prefGeoLatitude);
+        prefs->EditSelectAll()->trigger();
+        prefs->EditCut()->trigger();
+        EXPECT_EQ(prefs->prefGeoLatitude->text(), QString());
+        EXPECT_TRUE(prefs->isVisible());
+        QTest::keyClick(prefs->prefGeoLatitude, Qt::Key_Q, Qt::ControlModifier);
         closedByExit = !prefs->isVisible();
     });
+    const QByteArray before = fileBytes();
     app.Preferences_Action();
     EXPECT_TRUE(closedByExit);
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(PrefsFrame, TheWheelChangesOnlyTheFocusedPopup) {
