@@ -204,7 +204,7 @@ void winPrefs::toolPathLeft(QLineEdit* field, PrefsTool tool) {
 void winPrefs::toolPathSelected(QLineEdit* field, PrefsTool tool) {
     App& app = theApp();
     app.setWaitCursor(false);
-    const QString chosen = platform::chooseOpenFile(winPrefsInstance());
+    const QString chosen = platform::chooseOpenFile(this);
     if (chosen.isEmpty())
         return;
     field->setText(chosen);
