@@ -92,7 +92,7 @@ TEST_F(KeywordsAndGeotags, AContactsAddressReplacesThePosition) {
     contacts->addSeparator();
     contacts->addItem(QStringLiteral("Doe, Jane -- Main Street 1, Springfield USA"));
     window->PopupMenuGeotag->addItems({QStringLiteral("Home"), QStringLiteral("Work")});
-    window->PopupMenuGeotag->setCurrentIndex(1);
+    window->PopupMenuGeotag->setCurrentIndex(window->PopupMenuGeotag->findText(QStringLiteral("Work")));
     for (QLineEdit* coordinate : {window->GeoLatitude, window->GeoLongitude, window->GeoElevation})
         coordinate->setText(QStringLiteral("1"));
 
