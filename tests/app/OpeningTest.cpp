@@ -119,12 +119,12 @@ TEST_F(Opening, VersionNoticeComesLastButOne) {
 // A harmless warning on ExifTool's error output (a Perl locale warning, a configuration file that
 // speaks) is no part of the tag listing.
 TEST_F(Opening, WarningOnTheErrorOutputDoesNotSpoilTheTagListing) {
-    fakeExiftoolScript(fake_tools::warningThenExiftool());
+    fakeExiftoolScript("echo '" + fake_tools::warningLine().toUtf8() +
+                       "' >&2\nprintf 'Writable tags:\\n Artist Copyright\\n'\n");
     app.Event_Opening();
     EXPECT_FALSE(app.quitRequested());
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
-    EXPECT_GT(app.exifTags.size(), 2000);
-    EXPECT_FALSE(app.exifTags.contains(QStringLiteral("perl:")));
+    EXPECT_EQ(app.exifTags, QStringList({QStringLiteral("artist"), QStringLiteral("copyright")}));
 }
 
 // A stored ExifTool path that is relative, or names a file that cannot run, is passed over: the
@@ -139,6 +139,8 @@ TEST_F(Opening, UnusableStoredExiftoolPathGivesWayToTheInstalledOne) {
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
     QDir::setCurrent(work);
+    fakeExiftool("Writable tags:\\n installed\\n");
+    const QString installed = env.folder(QStringLiteral("fake")) + QStringLiteral("/exiftool");
 
     for (const QString& stored :
          {QStringLiteral("exiftool"), QStringLiteral("./exiftool"), notes.fileName()}) {
@@ -152,8 +154,8 @@ TEST_F(Opening, UnusableStoredExiftoolPathGivesWayToTheInstalledOne) {
         fresh.Event_Opening();
         EXPECT_FALSE(fresh.quitRequested());
         EXPECT_TRUE(ModalSeam::showings().isEmpty());
-        EXPECT_EQ(fresh.pathToExiftool, QStringLiteral("\"/usr/bin/exiftool\""));
-        EXPECT_GT(fresh.exifTags.size(), 2000);
+        EXPECT_EQ(fresh.pathToExiftool, u'"' + installed + u'"');
+        EXPECT_EQ(fresh.exifTags, QStringList{QStringLiteral("installed")});
     }
     EXPECT_FALSE(QFile::exists(ranMark));
 }

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
+#include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 #include "texts/TextLookup.h"
@@ -24,7 +25,12 @@ struct ProbeRun {
 // Runs the program's entry as its own process (see tests/probe), with this test's environment.
 class ProgramEntry : public ::testing::Test {
   protected:
-    void SetUp() override { env.setVariable("PATH", "/usr/bin"); }
+    // A quick stand-in for ExifTool's tag listing: the entry is under test here, not the listing.
+    void SetUp() override {
+        ASSERT_TRUE(fake_tools::writeScript(tools + QStringLiteral("/exiftool"),
+                                            "printf 'Writable tags:\\n Artist Copyright\\n'\n"));
+        env.setVariable("PATH", tools.toUtf8());
+    }
 
     ProbeRun run(const QStringList& arguments) {
         QProcess probe;
@@ -50,6 +56,7 @@ class ProgramEntry : public ::testing::Test {
     }
 
     TestEnvironment env;
+    const QString tools = env.folder(QStringLiteral("tools"));
 };
 
 } // namespace
@@ -74,7 +81,7 @@ TEST_F(ProgramEntry, QuitRequestDuringTheOpeningEndsTheProgram) {
     EXPECT_EQ(noExiftool.exitCode, 0);
     EXPECT_EQ(noExiftool.lines, QStringList{shown(App::ltMsgExiftool1())});
 
-    env.setVariable("PATH", "/usr/bin");
+    env.setVariable("PATH", tools.toUtf8());
     const QString prefs = env.config() + QStringLiteral("/kst-prefs.ini");
     QFile::remove(prefs);
     ASSERT_TRUE(QDir().mkpath(prefs)); // a folder cannot be read as the file
