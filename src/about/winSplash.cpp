@@ -154,15 +154,6 @@ void winSplash::runOpening() {
     platform::guarded([this] { Event_Opening(); });
 }
 
-void winSplash::ShowModal() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    SharedDialog::ShowModal();
-}
-
 void winSplash::Event_Opening() {
     const QDateTime moment = now();
     StaticText1->setText(Message::displayText(about::header(App::ShortVersion(), moment.date().year())));

@@ -27,8 +27,6 @@ class winSplash : public platform::SharedDialog {
 
     // The opening handlers: the text area's first, then the window's.
     void runOpening();
-    // Shows the window and waits until it is closed; an open window is only brought forward.
-    void ShowModal();
 
     void Event_Opening();
     bool Event_MouseDown(qint64 x, qint64 y);
