@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "batch/FileRunner.h"
 #include "batch/FormFromWindow.h"
+#include "batch/GeotagArguments.h"
 #include "batch/ListedFile.h"
 #include "batch/RunGuard.h"
 #include "batch/RunLog.h"
@@ -49,8 +50,10 @@ void BatchRun::runSteps() {
 QString BatchRun::checkFields() {
     QString checkMessages;
     checkDateFields(checkMessages);
-    if (m_form.removeData == 0)
+    if (m_form.removeData == 0) {
+        checkMessages += geotagCheckMessages(m_form.GeoLatitude, m_form.GeoLongitude, m_form.GeoElevation);
         checkRenameName(checkMessages);
+    }
     return checkMessages;
 }
 
@@ -76,11 +79,15 @@ bool BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& 
     readPerFileBoxes(m_form, m_window);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
     FileArguments file;
-    takeFileDate(entry, fileType, runner.shell(), file);
+    takeFileDate(index, entry, runner.shell(), file);
     if (m_form.removeData == 0)
-        addDateArguments(entry, file);
-    return writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner) ==
-           FileOutcome::Written;
+        addDateArguments(fileType, file);
+    const QStringList dateArgs = file.dateArgs;
+    const bool written = writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType),
+                                         runner) == FileOutcome::Written;
+    if (written)
+        m_dates.noteWritten(index, dateArgs);
+    return written;
 }
 
 bool BatchRun::runPasses() {

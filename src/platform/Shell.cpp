@@ -42,6 +42,7 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(executable, arguments, QIODevice::ReadOnly);
     m_started = process.waitForStarted(m_timeOut);
+    m_startError = m_started ? QString() : process.errorString();
     if (!m_started)
         return; // no output, exit code -1
     if (!process.waitForFinished(m_timeOut)) {
