@@ -1,21 +1,13 @@
 #include "mainwindow/ChoiceBox.h"
 
+#include "dialogs/PopupWheelGuard.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
-    // A wheel turned over the page must not choose a row, nor take the focus to do so.
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-// Unfocused, the box leaves the wheel to the page below it.
-void ChoiceBox::wheelEvent(QWheelEvent* event) {
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
+    // A wheel turned over the page must neither choose a row nor take the focus to do so.
+    PopupWheelGuard::guard(this);
 }
 
 template <class Change> void ChoiceBox::changeRows(Change change) {

@@ -32,9 +32,6 @@ class ChoiceBox : public QComboBox {
 
     PopupRow row(int index) const;
 
-  protected:
-    void wheelEvent(QWheelEvent* event) override;
-
   private:
     template <class Change> void changeRows(Change change);
 };

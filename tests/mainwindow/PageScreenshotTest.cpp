@@ -1,5 +1,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "presets/PresetEntry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,12 @@ class PageScreenshots : public windowtest::OpenedWindowTest {
         app.last10docnames = {QStringLiteral("Holiday %n")};
         app.last10CameraMakes = {QStringLiteral("Maker")};
         app.setOwnTags = {QStringLiteral("Rating"), QStringLiteral("Label")};
+        app.setArtist = {presets::makeEntry({QStringLiteral("Анна"), QStringLiteral("Анна Петрова")})};
+        app.setKeywords = {presets::makeEntry({QStringLiteral("Море"), QStringLiteral("море, 海")})};
+        app.setCoords = {
+            QStringLiteral("52.1"), QStringLiteral("6.2"),
+            presets::makeEntry({QStringLiteral("Home"), QStringLiteral("52.2"), QStringLiteral("6.3")})};
+        app.setCamera = {presets::makeEntry({QStringLiteral("Body"), QStringLiteral("Maker")})};
     }
 
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "presets/PresetEntry.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

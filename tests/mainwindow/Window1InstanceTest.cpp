@@ -4,6 +4,7 @@
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/SharedInstance.h"
 #include "support/TestEnvironment.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ TEST(MainWindowInstance, ClosingWithAFieldFocusedMakesNoSecondWindow) {
     window->showFileList();
     window->TabPanel1->setCurrentIndex(2);
     window->EditKeyword->setFocus();
-    QTest::keyClicks(window->EditKeyword, QStringLiteral("sea, sun"));
+    typeText(window->EditKeyword, QStringLiteral("море, 山"));
     ASSERT_TRUE(window->EditKeyword->hasFocus());
 
     EXPECT_TRUE(window->close());
