@@ -3,7 +3,6 @@
 // on a tab page or in a group box.
 
 #include "app/App.h"
-#include "dialogs/PopupWheelGuard.h"
 #include "dialogs/TagChoices.h"
 #include "dialogs/winPrefs.h"
 #include "mainwindow/ChoiceBox.h"
@@ -43,7 +42,6 @@ QRect numberLabel(int place) {
 PopupMenu* popup(ControlMaker& make, const char* name, const QRect& designed, const QStringList& rows) {
     PopupMenu* menu = make.popupMenu(name, designed, 0);
     menu->addItems(rows);
-    PopupWheelGuard::guard(menu);
     return menu;
 }
 

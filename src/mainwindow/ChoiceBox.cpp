@@ -1,6 +1,6 @@
 #include "mainwindow/ChoiceBox.h"
 
-#include "dialogs/PopupWheelGuard.h"
+#include "platform/PopupWheelGuard.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "dialogs/PopupWheelGuard.h"
+#include "platform/PopupWheelGuard.h"
 
 #include <QComboBox>
 #include <QEvent>
