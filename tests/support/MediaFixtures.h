@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // Small media files for tests that run the real ExifTool. Each returns false when the file could
@@ -10,5 +11,7 @@ bool makeJpeg(const QString& path);
 bool makePng(const QString& path);
 // A 0.1 s black 32x32 movie made by ffmpeg.
 bool makeMp4(const QString& path);
+// A movie of ffmpeg's test pattern, of the given length and frame size, at 5 frames a second.
+bool makeMp4(const QString& path, double seconds, const QSize& frame);
 
 } // namespace media_fixtures
