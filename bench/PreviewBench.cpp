@@ -12,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace bench {
 
@@ -87,17 +89,20 @@ bool PreviewBench::prepare() {
         if (!tinydng::write(m_files.last()))
             return false;
     }
-    App* app = AppInstance();
-    app->theFiles = m_files;
-    Window1Instance()->show();
-    Window1Instance()->showFileList();
+    // The main window's opening empties the file list, so the files come after it.
+    Window1* window = Window1Instance();
+    window->show();
+    AppInstance()->theFiles = m_files;
+    window->showFileList();
+    m_files = AppInstance()->theFiles; // in the list's order
     return true;
 }
 
 bool PreviewBench::warmUp() {
     for (int row = 0; row < m_files.size(); ++row) {
         QList<PreviewTools::Command> ran;
-        timePreview(row, ran);
+        if (timePreview(row, ran) < 0)
+            return false;
         m_commands << ran;
     }
     return leftNothing();
@@ -106,15 +111,17 @@ bool PreviewBench::warmUp() {
 bool PreviewBench::run() {
     for (int row = 0; row < m_files.size(); ++row) {
         QList<PreviewTools::Command> ran;
+        qint64 preview = 0;
         if (row % 2 == 0) {
-            m_preview += timePreview(row, ran);
+            preview = timePreview(row, ran);
             m_bare += timeBare(row);
         } else {
             m_bare += timeBare(row);
-            m_preview += timePreview(row, ran);
+            preview = timePreview(row, ran);
         }
-        if (comparable(ran) != comparable(m_commands[row]) || !leftNothing())
+        if (preview < 0 || comparable(ran) != comparable(m_commands[row]) || !leftNothing())
             return false;
+        m_preview += preview;
     }
     return true;
 }
@@ -124,10 +131,15 @@ qint64 PreviewBench::timePreview(int row, QList<PreviewTools::Command>& ran) {
     QElapsedTimer timer;
     timer.start();
     Window1Instance()->showPreview(row);
+    const winDrawer* preview = winDrawer::openPreviewOf(m_files[row]);
+    const bool shown = preview && !preview->ExifData.isEmpty() && !preview->ImageWell1->isHidden();
     closePreviews();
     const qint64 elapsed = timer.nsecsElapsed();
     PreviewTools::setObserver(nullptr);
-    return elapsed;
+    if (!shown)
+        std::fprintf(stderr, "kestrola_bench: no preview with a thumbnail for %s\n",
+                     qPrintable(m_files[row]));
+    return shown ? elapsed : -1;
 }
 
 // ExifTool's tag dump and the preview's own thumbnail commands, each started straight with QProcess;

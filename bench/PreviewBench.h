@@ -17,7 +17,8 @@ class PreviewBench {
 
     // Makes 20 JPEGs, 5 MP4s and 5 DNGs and lists them in the main window; false when one failed.
     bool prepare();
-    // One untimed preview of each file, recording the commands it runs.
+    // One untimed preview of each file, recording the commands it runs; false when one showed no
+    // thumbnail or left a file behind.
     bool warmUp();
     // Times each file's preview and its bare commands, taking turns; false when a preview ran other
     // commands than in the warm-up or left a file behind.
@@ -28,6 +29,7 @@ class PreviewBench {
     qint64 bareNanoseconds() const { return m_bare; }
 
   private:
+    // -1 when the preview did not show the file's tags and a thumbnail.
     qint64 timePreview(int row, QList<PreviewTools::Command>& ran);
     qint64 timeBare(int row);
     bool leftNothing() const;

@@ -63,7 +63,7 @@ int runPreviews(App& app, const QString& root) {
     if (!bench.prepare())
         return fail("cannot make the sample files");
     if (!bench.warmUp())
-        return fail("a preview left a file behind");
+        return fail("a preview showed no thumbnail or left a file behind");
     if (!bench.run())
         return fail("a preview ran other commands than before, or left a file behind");
     std::printf("raw converter: %s\n", qPrintable(app.pathTodcraw));

@@ -350,6 +350,24 @@ TEST_F(Previews, MoviesAndRawFilesLeaveNoTemporaryFileBehind) {
     }
 }
 
+TEST_F(Previews, AFileOfNoKnownTypeIsAskedAboutWithFile) {
+    // No extension gives its type: `file` is asked, with the name as one argument; the movie gets
+    // its frame.
+    const QString movie = path(QStringLiteral("-x; $(touch KST-PWNED) clip"));
+    ASSERT_TRUE(media_fixtures::makeMp4(path(QStringLiteral("source.mp4")), 10, {160, 120}));
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("source.mp4")), movie));
+    list({movie});
+    CommandRecorder recorder;
+    winDrawer* preview = doubleClick(movie);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_GE(recorder.commands().size(), 2);
+    EXPECT_EQ(recorder.commands()[0].arguments, QStringList({"--mime-type", "--", movie}));
+    EXPECT_EQ(recorder.programs()[1], QStringLiteral("/usr/bin/ffmpeg"));
+    EXPECT_EQ(preview->ImageWell1->pixmap().size(), QSize(400, 295));
+    EXPECT_FALSE(QFile::exists(path(kMarker)));
+    expectNothingLeft();
+}
+
 TEST_F(Previews, WithoutConvertersADngShowsTheNoticeAMovieShowsNone) {
     app.pathTodcraw.clear();
     app.pathToffmpeg.clear();
