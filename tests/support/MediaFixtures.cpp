@@ -2,6 +2,8 @@
 
 #include "platform/Shell.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -48,6 +50,14 @@ bool makeMp4(const QString& path) {
 bool makeMp4(const QString& path, double seconds, const QSize& frame) {
     return makeMovie(
         path, QStringLiteral("testsrc=s=%1x%2:d=%3:r=5").arg(frame.width()).arg(frame.height()).arg(seconds));
+}
+
+QByteArray fingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
+           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
 }
 
 } // namespace media_fixtures

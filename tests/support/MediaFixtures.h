@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -13,5 +14,8 @@ bool makePng(const QString& path);
 bool makeMp4(const QString& path);
 // A movie of ffmpeg's test pattern, of the given length and frame size, at 5 frames a second.
 bool makeMp4(const QString& path, double seconds, const QSize& frame);
+
+// The file's content hash and modification time: equal before and after when nothing touched it.
+QByteArray fingerprint(const QString& path);
 
 } // namespace media_fixtures
