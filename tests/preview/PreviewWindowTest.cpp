@@ -287,6 +287,32 @@ TEST_F(Previews, ThreePreviewsCascadeAndANewOneTakesTheFreedPlace) {
     EXPECT_EQ(fourth->geometry().topLeft(), open[2]->geometry().topLeft());
 }
 
+TEST_F(Previews, ResizingKeepsTheLimitsAndMovesTheControlsWithTheirEdges) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    winDrawer* preview = doubleClick(file);
+    ASSERT_NE(preview, nullptr);
+    QWidget* content = preview->ListBox1->parentWidget();
+    const QSize chrome = preview->size() - content->size();
+    const QRect viewer = placeOf(preview->ImageWell1), tagFilter = placeOf(preview->sfTag);
+    const QRect valueFilter = placeOf(preview->sfContent), list = placeOf(preview->ListBox1);
+
+    preview->resize(QSize(560, 825) + chrome);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->size(), QSize(560, 825));
+    EXPECT_EQ(placeOf(preview->ImageWell1), viewer.adjusted(0, 0, 100, 0));
+    EXPECT_EQ(placeOf(preview->sfTag), tagFilter);
+    EXPECT_EQ(placeOf(preview->sfContent), valueFilter.translated(100, 0));
+    EXPECT_EQ(placeOf(preview->ListBox1), list.adjusted(0, 0, 100, 200));
+
+    for (const QSize& asked : {QSize(100, 100), QSize(5000, 40000)}) {
+        preview->resize(asked + chrome);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(content->width(), asked.width() < 460 ? 460 : 600);
+        EXPECT_EQ(content->height(), asked.height() < 620 ? 620 : 32000);
+    }
+}
+
 TEST_F(Previews, OnlyTheSameFullPathBringsAnOpenPreviewForward) {
     const QString one =
         QDir(test.environment.folder(QStringLiteral("one"))).filePath(QStringLiteral("x.jpg"));
