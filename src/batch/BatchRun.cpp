@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "batch/FileRunner.h"
 #include "batch/FormFromWindow.h"
+#include "batch/GeotagArguments.h"
 #include "batch/ListedFile.h"
 #include "batch/RunGuard.h"
 #include "batch/RunLog.h"
@@ -49,8 +50,10 @@ void BatchRun::runSteps() {
 QString BatchRun::checkFields() {
     QString checkMessages;
     checkDateFields(checkMessages);
-    if (m_form.removeData == 0)
+    if (m_form.removeData == 0) {
+        checkMessages += geotagCheckMessages(m_form.GeoLatitude, m_form.GeoLongitude, m_form.GeoElevation);
         checkRenameName(checkMessages);
+    }
     return checkMessages;
 }
 

@@ -17,13 +17,19 @@ bool isPositiveNumber(const QString& text) {
     return isGiven(text) && leadingNumber(text.trimmed()) > 0;
 }
 
+// ExifTool refuses a lens information without its four numbers and then stores nothing, focal
+// lengths included; "?" is its form for a number that is not known.
+QString apertureOrUnknown(const QString& text) {
+    return isGiven(text) ? text.trimmed() : QStringLiteral("?");
+}
+
 // Empty when the minimum focal length is missing or not above 0.
 QString lensInformation(const BatchForm& form) {
     if (!isPositiveNumber(form.LensFocalMin))
         return {};
     const QString focalLow = form.LensFocalMin.trimmed();
     const QString focalHigh = isPositiveNumber(form.LensFocalMax) ? form.LensFocalMax.trimmed() : focalLow;
-    const QString apertureLow = form.LensApertureFMin.trimmed();
+    const QString apertureLow = apertureOrUnknown(form.LensApertureFMin);
     const QString apertureHigh =
         isGiven(form.LensApertureFMax) ? form.LensApertureFMax.trimmed() : apertureLow;
     return focalLow + u'-' + focalHigh + QStringLiteral("mm f/") + apertureLow + u'-' + apertureHigh;

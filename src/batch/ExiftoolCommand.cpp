@@ -5,6 +5,15 @@
 
 namespace batch {
 
+namespace {
+
+bool assignsText(const RunArguments& run, const FileArguments& file) {
+    return !run.ownTagArgs.isEmpty() || !run.metaArgs.isEmpty() || !file.sidecarCaptionArgs.isEmpty() ||
+           !file.fileNameArgs.isEmpty();
+}
+
+} // namespace
+
 bool isMovieType(const QString& fileType) {
     return fileType.toLower().startsWith(QStringLiteral("video"));
 }
@@ -29,6 +38,8 @@ QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& r
         arguments << QStringLiteral("-overwrite_original_in_place");
     if (options.preserve)
         arguments << QStringLiteral("-P");
+    if (assignsText(run, file))
+        arguments << run.iptcCharsetArgs;
     const PositionArguments& position = positionFor(run, file);
     arguments << run.ownTagArgs << run.metaArgs << file.sidecarCaptionArgs << position.xmpGpsArgs
               << position.exifGpsArgs;

@@ -9,7 +9,8 @@ bool FileRunner::write(const QStringList& arguments) {
     m_shell.execute(m_exiftool, arguments);
     QString output = m_shell.result();
     if (!m_shell.started())
-        output = QStringLiteral("Could not start ") + platform::Shell::programFromStoredPath(m_exiftool);
+        output = QStringLiteral("Could not start ") + platform::Shell::programFromStoredPath(m_exiftool) +
+                 QStringLiteral(": ") + m_shell.startError();
     m_log.writeOutcome(m_shell.errorCode(), output);
     return m_shell.started() && m_shell.errorCode() == 0;
 }

@@ -1,6 +1,10 @@
 #include "batch/GeotagArguments.h"
 
+#include "app/App.h"
 #include "batch/ArgumentText.h"
+#include "texts/Placeholders.h"
+
+#include <QRegularExpression>
 
 namespace batch {
 
@@ -74,6 +78,25 @@ void appendPosition(PositionArguments& groups, PositionKind kind, double number)
     else
         groups.xmpGpsArgs << tags.xmpTag + unsignedText << tags.xmpRefTag + ref;
     groups.exifGpsArgs << tags.exifTag + unsignedText << tags.exifRefTag + ref;
+}
+
+bool isPlainNumber(const QString& fieldValue) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    return number.match(fieldValue).hasMatch();
+}
+
+QString geotagCheckMessages(const QString& latitude, const QString& longitude, const QString& elevation) {
+    const std::pair<QString, const QString*> fields[] = {
+        {App::ltTab2GeotagLat(), &latitude},
+        {App::ltTab2GeotagLon(), &longitude},
+        {App::ltTab2GeotagEl(), &elevation},
+    };
+    QString lines;
+    for (const auto& [label, text] : fields)
+        if (isGiven(*text) && !isPlainNumber(text->trimmed()))
+            lines += texts::fillPlaceholders(App::ltCheckGeotag(), {{QStringLiteral("%1"), label}}) +
+                     QStringLiteral(" : ") + text->trimmed() + u'\r';
+    return lines;
 }
 
 PositionArguments geotagArguments(const QString& latitude, const QString& longitude,

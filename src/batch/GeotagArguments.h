@@ -23,6 +23,14 @@ QString positionText(double number);
 // Appends one kind's assignments to the three groups (latitude and longitude add ", " to the list).
 void appendPosition(PositionArguments& groups, PositionKind kind, double number);
 
+// A plain decimal number with "." or "," as its decimal point ("52.1396", "-6,2078", "+12", ".5").
+bool isPlainNumber(const QString& fieldValue);
+
+// The check lines of the three fields: one for each given field that is no plain number, since only
+// a plain number is written as typed ("N52.1" or 52°08'22" would become a wrong position on every
+// file). Empty when all is well.
+QString geotagCheckMessages(const QString& latitude, const QString& longitude, const QString& elevation);
+
 // The groups of the latitude, longitude and elevation fields; a field that is not given adds nothing.
 PositionArguments geotagArguments(const QString& latitude, const QString& longitude,
                                   const QString& elevation);

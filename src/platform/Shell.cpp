@@ -76,8 +76,10 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     std::optional<NewOutputFile> newOutput;
     if (m_outputFileNew) {
         newOutput.emplace(m_outputFile);
-        if (!newOutput->isOpen())
-            return; // never over an existing file
+        if (!newOutput->isOpen()) { // never over an existing file
+            m_startError = QStringLiteral("The output file exists or cannot be made: ") + m_outputFile;
+            return;
+        }
         newOutput->becomeStandardOutputOf(process);
     } else if (!m_outputFile.isEmpty()) {
         process.setStandardOutputFile(m_outputFile);
@@ -85,6 +87,7 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(executable, arguments, QIODevice::ReadOnly);
     m_started = process.waitForStarted(m_timeOut);
+    m_startError = m_started ? QString() : process.errorString();
     if (!m_started)
         return; // no output, exit code -1
     if (!process.waitForFinished(m_timeOut)) {

@@ -37,6 +37,8 @@ class Shell {
     int errorCode() const { return m_errorCode; }
     bool timedOut() const { return m_timedOut; }
     bool started() const { return m_started; }
+    // Why the program could not start, in the system's words; empty when it started.
+    QString startError() const { return m_startError; }
     // The last command in its display form (for logs only).
     QString commandLine() const { return m_commandLine; }
 
@@ -58,6 +60,7 @@ class Shell {
     int m_errorCode = -1;
     bool m_timedOut = false;
     bool m_started = false;
+    QString m_startError;
 };
 
 } // namespace platform

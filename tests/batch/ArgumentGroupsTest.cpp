@@ -96,7 +96,8 @@ TEST(CameraArguments, EdgeCases) {
         {"", "", "", "", "24", "70", "2.8", "4", {"-LensInfo=24-70mm f/2.8-4"}},
         {"", "", "", "", "50", "", "1.8", "", {"-LensInfo=50-50mm f/1.8-1.8"}},
         {"", "", "", "", "35", "0", "2", "2", {"-LensInfo=35-35mm f/2-2"}},
-        {"", "", "", "", "24", "70", "", "", {"-LensInfo=24-70mm f/-"}},
+        {"", "", "", "", "24", "70", "", "", {"-LensInfo=24-70mm f/?-?"}},
+        {"", "", "", "", "24", "70", " ", "4", {"-LensInfo=24-70mm f/?-4"}},
         {"", "", "", "", "24", "70", "2.8", "0", {"-LensInfo=24-70mm f/2.8-0"}},
         {"", "", "", "", "", "200", "2", "2", {}},
         {"", "", "", "", "0", "200", "2", "2", {}},
@@ -207,6 +208,20 @@ TEST(GeotagArguments, FieldsToThreeGroups) {
         EXPECT_EQ(groups.gpsCoordinates, c.coordinates);
     }
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(GeotagArguments, OnlyPlainNumbersPassTheCheck) {
+    App app; // the check's texts
+    for (const char* plain : {"52.1396", "-6,2078", "+12", ".5", ",5", "52.", "0", "-0.000001"})
+        EXPECT_TRUE(isPlainNumber(plain)) << plain;
+    for (const char* notPlain : {"N52.1", "52°08'22\"", "52.1N", "1e3", "52.1.2", "52,1,2", "- 5", "--1",
+                                 "0x10", "5 2", "٥٢", "пять", ".", ""})
+        EXPECT_FALSE(isPlainNumber(notPlain)) << notPlain;
+
+    EXPECT_TRUE(geotagCheckMessages(" 52,5 ", "", "  ").isEmpty());
+    EXPECT_EQ(geotagCheckMessages(" N52.1 ", "6.2", "52°08'22\""),
+              "Latitude is no plain number such as 52.1396 or -6,2078 : N52.1\r"
+              "Elevation is no plain number such as 52.1396 or -6,2078 : 52°08'22\"\r");
 }
 
 TEST(OwnTagArguments, OnlyCompleteRowsOfWritableTagsWithAnAssignmentOperator) {

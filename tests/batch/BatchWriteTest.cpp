@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
+#include "platform/Shell.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -16,7 +17,12 @@ namespace {
 
 class BatchWrite : public ::testing::Test {
   protected:
-    BatchWrite() { form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\""); }
+    BatchWrite() { resetForm(); }
+
+    void resetForm() {
+        form = BatchForm{};
+        form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    }
 
     FileOutcome write(const QString& path, bool movie = false) {
         RunLog log;
@@ -166,4 +172,125 @@ TEST_F(BatchWrite, KeywordsReplacedAppendedAndRemoved) {
     const QJsonObject tags = exiftool_readback::readTags(path, keywordTags);
     EXPECT_FALSE(tags.contains("IPTC:Keywords"));
     EXPECT_FALSE(tags.contains("XMP-dc:Subject"));
+}
+
+namespace {
+
+// Writes IPTC text the way a program that knows no character set does: no CodedCharacterSet, so the
+// text is stored in Windows Latin-1.
+void writeLatinOneIptc(const QString& path) {
+    platform::Shell shell;
+    shell.execute(QStringLiteral("/usr/bin/exiftool"),
+                  {"-q", "-q", "-overwrite_original", "-IPTC:By-line=Zürich", "-IPTC:Caption-Abstract=Straße",
+                   "-IPTC:Keywords=Zürich", "-IPTC:Keywords=alt", path});
+    ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
+    ASSERT_EQ(tags.value("IPTC:By-line"), "Zürich");
+    ASSERT_FALSE(tags.contains("IPTC:CodedCharacterSet"));
+}
+
+} // namespace
+
+TEST_F(BatchWrite, NonLatinTextReadsBackUnchangedFromEveryTag) {
+    const QString path = folder + "/Москва 東京.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(path));
+    const QString text = "Жёлтый дом · Ελλάδα · 東京タワー · 서울";
+    form.EditCaption = text;
+    form.EditArtist = "Пётр Ильич Чайковский и Ἀριστοτέλης"; // longer than IPTC's 32 bytes in UTF-8
+    form.EditCopyright = "著作権 " + text;
+    form.EditComment = "первая строка\nδεύτερη 二行目";
+    form.EditKeyword = "море, 海, θάλασσα";
+    form.EditExtraInfo = "камера";
+    form.CheckBoxAutoFill = true;
+
+    ASSERT_EQ(write(path), FileOutcome::Written);
+
+    const QJsonObject tags = exiftool_readback::readTags(path);
+    expectTags(tags, kCaptionTags, text);
+    expectTags(tags, {"IFD0:DocumentName"}, "Москва 東京.jpg");
+    expectTags(tags, {"IFD0:Artist", "XMP-pdf:Author", "XMP-dc:Creator", "IPTC:By-line", "ExifIFD:OwnerName"},
+               form.EditArtist);
+    expectTags(tags, {"IFD0:Copyright", "IPTC:CopyrightNotice", "XMP-dc:Rights"}, form.EditCopyright);
+    expectTags(tags, {"ExifIFD:UserComment", "IFD0:XPComment"}, form.EditComment);
+    expectTags(tags, {"IPTC:Keywords", "XMP-dc:Subject"}, QJsonArray{"θάλασσα", "море", "海"});
+    expectTags(tags, {"IPTC:ExifCameraInfo"}, "камера");
+    expectTags(tags, {"IPTC:CodedCharacterSet"}, "UTF8");
+
+    // Characters beyond the Basic Multilingual Plane: the XP tags hold 16-bit characters only, and
+    // ExifTool changes each such character into another one there; every other tag keeps them.
+    const QString emoji = "Sunrise 🌅 over 🏔";
+    resetForm();
+    form.EditCaption = emoji;
+    ASSERT_EQ(write(path), FileOutcome::Written);
+    expectTags(exiftool_readback::readTags(path),
+               {"IPTC:Caption-Abstract", "XMP-dc:Description", "IFD0:ImageDescription", "XMP-dc:Title",
+                "XMP-rdf:About"},
+               emoji);
+}
+
+TEST_F(BatchWrite, LatinOneIptcTextOfAnotherProgramReadsBackUnchanged) {
+    struct Case {
+        const char* name;
+        QString keywordField;
+        bool append, removeAll;
+        QList<OwnTagRow> ownTags;
+        QJsonValue keywords;
+    };
+    const QList<Case> cases{
+        {"no keywords given", "", false, false, {}, QJsonArray{"Zürich", "alt"}},
+        {"keywords replaced", "Ж, neu", false, false, {}, QJsonArray{"neu", "Ж"}},
+        {"keywords appended", "Ж, neu", true, false, {}, QJsonArray{"Zürich", "alt", "neu", "Ж"}},
+        {"keywords removed", "", false, true, {}, QJsonValue(QJsonValue::Undefined)},
+        {"keyword added as an own tag",
+         "",
+         false,
+         false,
+         {{"Keywords", "+=", "свой"}},
+         QJsonArray{"Zürich", "alt", "свой"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + "/latin1.jpg";
+        QFile::remove(path);
+        ASSERT_TRUE(media_fixtures::makeJpeg(path));
+        writeLatinOneIptc(path);
+        resetForm();
+        form.CheckBoxOverwrite = true;
+        form.EditCopyright = "Ольга";
+        form.EditKeyword = c.keywordField;
+        form.RadioAppend = c.append;
+        form.CheckBoxRemove = c.removeAll;
+        form.EditOwnTags = c.ownTags;
+        form.exifTags = {"keywords"};
+
+        ASSERT_EQ(write(path), FileOutcome::Written);
+
+        const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
+        EXPECT_EQ(tags.value("IPTC:CodedCharacterSet"), "UTF8");
+        EXPECT_EQ(tags.value("IPTC:By-line"), "Zürich");
+        EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), "Straße");
+        EXPECT_EQ(tags.value("IPTC:CopyrightNotice"), "Ольга");
+        EXPECT_EQ(tags.value("IPTC:Keywords"), c.keywords);
+    }
+}
+
+TEST_F(BatchWrite, LensInfoWithoutAperturesKeepsItsFocalLengths) {
+    const QString path = folder + "/lens.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(path));
+    form.CheckBoxOverwrite = true;
+    const QList<std::pair<QStringList, QString>> cases{
+        {{"24", "70", "", ""}, "24 70 undef undef"},
+        {{"24", "70", " ", "4"}, "24 70 undef 4"},
+        {{"35", "", "", ""}, "35 35 undef undef"},
+        {{"24", "70", "2.8", ""}, "24 70 2.8 2.8"},
+    };
+    for (const auto& [fields, stored] : cases) {
+        form.LensFocalMin = fields[0];
+        form.LensFocalMax = fields[1];
+        form.LensApertureFMin = fields[2];
+        form.LensApertureFMax = fields[3];
+        ASSERT_EQ(write(path), FileOutcome::Written);
+        EXPECT_EQ(exiftool_readback::readTags(path, {"-n", "-LensInfo"}).value("ExifIFD:LensInfo"), stored)
+            << fields.join('|').toStdString();
+    }
 }

@@ -195,6 +195,8 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
         EXPECT_EQ(lines[file * 4 + 3], "Shell result : ");
     }
     EXPECT_TRUE(lines[9].contains("-api largefilesupport=1"));
+    EXPECT_FALSE(lines[1].contains("largefilesupport")); // photos never
+    EXPECT_FALSE(lines[5].contains("largefilesupport"));
 
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 5 file(s) processed.");
     expectListEmptied();
@@ -262,6 +264,46 @@ TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
     EXPECT_TRUE(logLines().isEmpty());
     EXPECT_EQ(window->ProcInfo->text(), readReport);
     expectListEmptied();
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, RunWithOnlyOwnTagsWritesThem) {
+    const QString path = photo("own.jpg");
+    listFiles({path});
+    app.exifTags = {QStringLiteral("rating")};
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"Rating", "=", "3"}));
+
+    app.processBatch();
+
+    EXPECT_EQ(exiftool_readback::readTags(path, {"-n"}).value("XMP-xmp:Rating"), 3);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[2], "Shell error : 0");
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, GeotagThatIsNoPlainNumberStopsTheRunAtItsChecks) {
+    const QStringList files{photo("a.jpg"), photo("b.jpg")};
+    const QByteArray before = fingerprint(files[0]) + fingerprint(files[1]);
+    listFiles(files);
+    window->EditCaption->setText(QStringLiteral("caption"));
+    window->GeoLatitude->setText(QStringLiteral("N52.1"));
+    window->GeoLongitude->setText(QStringLiteral("6,2078"));
+    window->GeoElevation->setText(QStringLiteral("12 м"));
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+
+    app.processBatch();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_TRUE(ModalSeam::showings()[0].text.contains(
+        "Latitude is no plain number such as 52.1396 or -6,2078 : N52.1\n"
+        "Elevation is no plain number such as 52.1396 or -6,2078 : 12 м"))
+        << ModalSeam::showings()[0].text.toStdString();
+    EXPECT_FALSE(ModalSeam::showings()[0].text.contains("Longitude"));
+    EXPECT_EQ(fingerprint(files[0]) + fingerprint(files[1]), before);
+    EXPECT_FALSE(QFile::exists(batch::RunLog::path()));
+    EXPECT_EQ(app.theFiles, files);
     expectRunEnded();
 }
 

@@ -63,17 +63,16 @@ TEST_F(BatchRunLog, FourLinesPerFileAndAFailedFileDoesNotCountAsChanged) {
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
-    const QString program = QStringLiteral("/usr/bin/exiftool");
-    const RunArguments run = buildRunArguments(form);
+    const QString command = "shellCmd : /usr/bin/exiftool -m -q -q -wm wcg -tagsfromfile @ -IPTC:all "
+                            "-IPTC:CodedCharacterSet=UTF8 -artist=Ann -author=Ann -creator=Ann -by-line=Ann "
+                            "-ownername=Ann ";
     EXPECT_TRUE(kDateLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "shellCmd : " + platform::Shell::displayForm(
-                                            program, writeArgumentsFor(photo, form, run, {}, false)));
+    EXPECT_EQ(lines[1], command + "'" + folder + "/good '\\''one'\\''.jpg'");
     EXPECT_EQ(lines[2], "Shell error : 0");
     EXPECT_EQ(lines[3], "Shell result : ");
 
     EXPECT_TRUE(kDateLine.match(lines[4]).hasMatch()) << lines[4].toStdString();
-    EXPECT_EQ(lines[5], "shellCmd : " + platform::Shell::displayForm(
-                                            program, writeArgumentsFor(fake, form, run, {}, false)));
+    EXPECT_EQ(lines[5], command + "'" + folder + "/not a photo.jpg'");
     EXPECT_TRUE(lines[6].startsWith("Shell error : "));
     EXPECT_NE(lines[6], "Shell error : 0");
     EXPECT_TRUE(lines[7].startsWith("Shell result : Error: Not a valid JPG")) << lines[7].toStdString();
@@ -106,18 +105,28 @@ TEST_F(BatchRunLog, OnlyRegularFilesWithSomethingToWriteReachExiftool) {
     EXPECT_TRUE(logLines().isEmpty());
 }
 
-TEST_F(BatchRunLog, ExiftoolThatCannotStartIsLoggedAsAFailure) {
+TEST_F(BatchRunLog, ExiftoolThatCannotStartIsLoggedWithTheSystemsReason) {
     const QString photo = folder + "/photo.jpg";
     ASSERT_TRUE(media_fixtures::makeJpeg(photo));
-    form.pathToExiftool = QStringLiteral("\"/no/such/exiftool\"");
     RunLog log;
+    form.pathToExiftool = QStringLiteral("\"/no/such/exiftool\"");
+    EXPECT_EQ(write(log, photo), FileOutcome::Failed);
+    // One argument longer than the system takes (128 KiB on Linux).
+    form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    form.EditArtist = QString(200 * 1024, u'x');
     EXPECT_EQ(write(log, photo), FileOutcome::Failed);
     log.close();
+
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines[1].startsWith("shellCmd : /no/such/exiftool -m "));
     EXPECT_EQ(lines[2], "Shell error : -1");
-    EXPECT_EQ(lines[3], "Shell result : Could not start /no/such/exiftool");
+    EXPECT_TRUE(lines[3].startsWith("Shell result : Could not start /no/such/exiftool: "))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains("No such file or directory")) << lines[3].toStdString();
+    EXPECT_EQ(lines[6], "Shell error : -1");
+    EXPECT_TRUE(lines[7].startsWith("Shell result : Could not start /usr/bin/exiftool: "));
+    EXPECT_TRUE(lines[7].contains("Argument list too long")) << lines[7].toStdString();
 }
 
 TEST_F(BatchRunLog, LogThatCannotBeCreatedThrows) {

@@ -50,6 +50,9 @@ QList<CommandCase> commandCases() {
     BatchForm geotagsOnly;
     geotagsOnly.GeoLatitude = QStringLiteral("-33.86882");
     geotagsOnly.GeoLongitude = QStringLiteral("151.20929");
+    BatchForm keywordsAppended;
+    keywordsAppended.EditKeyword = QStringLiteral("a");
+    keywordsAppended.RadioAppend = true;
     BatchForm docnameFromFile;
     docnameFromFile.EditDocname = QStringLiteral("typed, not used");
     docnameFromFile.CheckBoxAutoFill = true;
@@ -60,6 +63,11 @@ QList<CommandCase> commandCases() {
              QStringList{
                  "-overwrite_original_in_place",
                  "-P",
+                 "-tagsfromfile",
+                 "@",
+                 "-IPTC:all",
+                 "--IPTC:Keywords",
+                 "-IPTC:CodedCharacterSet=UTF8",
                  "-Rating=5",
                  "-Artist=Own",
                  "-caption-abstract=Copyright (c) archive \"old\" & 100%",
@@ -79,7 +87,7 @@ QList<CommandCase> commandCases() {
                  "-rights=Copyright (c) 2021 StudioTrademark (tm)",
                  "-make=Acme",
                  "-CameraLabel=Acme, ",
-                 "-LensInfo=50-50mm f/-",
+                 "-LensInfo=50-50mm f/?-?",
                  "-keywords=beach",
                  "-keywords=sea",
                  "-subject=beach",
@@ -135,7 +143,21 @@ QList<CommandCase> commandCases() {
          false,
          {},
          "/p/holiday.2020.jpg",
-         kFixedOptions + QStringList{"-documentname=holiday.2020.jpg", "/p/holiday.2020.jpg"}},
+         kFixedOptions + QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
+                                     "-documentname=holiday.2020.jpg", "/p/holiday.2020.jpg"}},
+        {"appended keywords add to the copied IPTC list, the XMP list keeps \"+=\"",
+         keywordsAppended,
+         false,
+         {},
+         "/p/a.jpg",
+         kFixedOptions + QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
+                                     "-keywords=a", "-subject+=a", "/p/a.jpg"}},
+        {"dates only: no IPTC text, so no character-set arguments",
+         BatchForm{},
+         false,
+         {{}, {}, {"-AllDates=2024:02:29 07:05:00"}, {}},
+         "/p/a.jpg",
+         kFixedOptions + QStringList{"-AllDates=2024:02:29 07:05:00", "/p/a.jpg"}},
         {"nothing given", BatchForm{}, false, {}, "/p/a.jpg", {}},
     };
 }
@@ -152,7 +174,8 @@ TEST(WriteArguments, FormToWholeCommandInOrder) {
 }
 
 TEST(WriteArguments, RelativePathBecomesAbsoluteSoItCannotReadAsAnOption) {
-    const QStringList arguments = exiftoolArguments({}, RunArguments{{"-Rating=1"}, {}, {}}, {}, "-x.jpg");
+    const QStringList arguments =
+        exiftoolArguments({}, RunArguments{{"-Rating=1"}, {}, {}, {}}, {}, "-x.jpg");
     ASSERT_FALSE(arguments.isEmpty());
     EXPECT_TRUE(arguments.last().startsWith(u'/'));
     EXPECT_TRUE(arguments.last().endsWith(QStringLiteral("/-x.jpg")));

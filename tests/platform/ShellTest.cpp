@@ -116,6 +116,7 @@ TEST(Shell, OutputIntoANewFileNeverOverAnExistingOne) {
                       {QStringLiteral("-c"), QStringLiteral("printf 'over'; touch ran")});
         EXPECT_FALSE(shell.started());
         EXPECT_EQ(shell.errorCode(), -1);
+        EXPECT_TRUE(shell.startError().endsWith(target));
     }
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), QByteArray("keep"));
