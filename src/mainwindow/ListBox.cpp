@@ -126,8 +126,12 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent), m_delegate(new ListBoxD
 }
 
 ListBox::~ListBox() {
-    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing.
+    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing,
+    // and an editor deleted on the way no longer reaches the list's table of edited cells, which is
+    // gone by then.
     m_delegate->detach();
+    for (QWidget* editor : viewport()->findChildren<QWidget*>())
+        disconnect(editor, &QObject::destroyed, this, nullptr);
 }
 
 void ListBox::setColumnWidths(const QString& widths) {
