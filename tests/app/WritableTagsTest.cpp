@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 TEST(WritableTags, RealExiftoolListingGivesSortedLowerCaseNames) {
+    // This test is about the answer's shape, not the start-up's time-out: a loaded machine may take longer.
     platform::Shell shell;
-    shell.setTimeOut(10000);
+    shell.setTimeOut(60000);
     shell.execute(QStringLiteral("\"/usr/bin/exiftool\""), {QStringLiteral("-listw")});
     const auto tags = parseWritableTags(shell.result());
     ASSERT_TRUE(tags.has_value());
