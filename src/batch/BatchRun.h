@@ -34,17 +34,18 @@ class BatchRun {
     static constexpr int kScrollThreshold = 10;
 
   protected:
-    // The date and rename steps. Until the date and rename work lands they find no problem, add
-    // no argument and change no file.
+    // The date steps. Until the date work lands they find no problem, add no argument and change
+    // no file.
     virtual void checkDateFields(QString& /*checkMessages*/) {}
-    virtual void checkRenameName(QString& /*checkMessages*/) {}
+    // A renaming pattern shorter than 3 characters while Rename is ticked.
+    virtual void checkRenameName(QString& checkMessages);
     // The date source of one file; runs in removal mode too. shell: the run's shell, for reading
     // the file's own tags.
     virtual void takeFileDate(const QString& /*entry*/, const QString& /*fileType*/,
                               platform::Shell& /*shell*/, FileArguments& /*file*/) {}
     virtual void addDateArguments(const QString& /*entry*/, FileArguments& /*file*/) {}
     // True when a file was renamed or got a file date.
-    virtual bool renameFiles() { return false; }
+    virtual bool renameFiles();
     virtual bool setFileDates() { return false; }
 
     App& m_app;
