@@ -1,7 +1,10 @@
 #include "app/Startup.h"
 #include "platform/ExceptionGuard.h"
+#include "webengine/WebEngineSetup.h"
 
 int main(int argc, char** argv) {
+    webengine::prepareEngine();
     platform::GuardedApplication application(argc, argv);
+    webengine::installViewer();
     return RunProgram();
 }

@@ -1,5 +1,7 @@
 #include "app/EditCommands.h"
 
+#include "platform/HtmlViewer.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,10 +63,34 @@ template <class TextArea> bool runOnTextArea(Command command, TextArea* area) {
     return true;
 }
 
+// A web page takes Cut, Copy, Paste and Select All; Delete and Undo are not its commands.
+bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
+    switch (command) {
+    case Command::Cut:
+        viewer->Cut();
+        return true;
+    case Command::Copy:
+        viewer->Copy();
+        return true;
+    case Command::Paste:
+        viewer->Paste();
+        return true;
+    case Command::SelectAll:
+        viewer->SelectAll();
+        return true;
+    case Command::Undo:
+    case Command::Clear:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool run(Command command, QWidget* target) {
     QWidget* widget = target ? target : QApplication::focusWidget();
+    if (auto* viewer = platform::enclosingHtmlViewer(widget))
+        return runOnHtmlViewer(command, viewer);
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
         widget = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))

@@ -7,15 +7,6 @@ namespace keywords {
 
 namespace {
 
-// Entries equal when letter case is ignored must end up next to each other, because repeats are
-// found by comparing each entry with the one kept before it.
-bool sortsBefore(const QString& left, const QString& right) {
-    const int ignoringCase = QString::compare(left, right, Qt::CaseInsensitive);
-    if (ignoringCase != 0)
-        return ignoringCase < 0;
-    return QString::compare(left, right, Qt::CaseSensitive) < 0;
-}
-
 // One pass over the sorted entries. Trims the entries it keeps; removes the first empty entry or
 // repeat of the entry kept before it and returns true, so that the caller scans again.
 bool removeFirstEmptyOrRepeat(QStringList& entries) {
@@ -33,6 +24,15 @@ bool removeFirstEmptyOrRepeat(QStringList& entries) {
 }
 
 } // namespace
+
+// Entries equal when letter case is ignored must end up next to each other, because repeats are
+// found by comparing each entry with the one kept before it.
+bool sortsBefore(const QString& left, const QString& right) {
+    const int ignoringCase = QString::compare(left, right, Qt::CaseInsensitive);
+    if (ignoringCase != 0)
+        return ignoringCase < 0;
+    return QString::compare(left, right, Qt::CaseSensitive) < 0;
+}
 
 QString split(const QString& text, const QString& separator) {
     if (!text.contains(separator, Qt::CaseSensitive))

@@ -9,6 +9,10 @@ namespace keywords {
 // Joins the entries of the working form that split() hands to sort().
 inline const QString workingSeparator = QStringLiteral("~\\~");
 
+// The order of sorted keywords: without regard to letter case first, then with it, so that entries
+// equal but for letter case end up next to each other.
+bool sortsBefore(const QString& left, const QString& right);
+
 // Cuts the text at the separator (exact match) into trimmed, non-empty entries in the working form.
 // A text without the separator comes back unchanged, untrimmed.
 QString split(const QString& text, const QString& separator);

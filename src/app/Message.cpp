@@ -24,12 +24,7 @@ Message::Message() {
 }
 
 void Message::CreateControls() {
-    Canvas1 = new QLabel(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(20, 24, 64, 64);
-    Canvas1->setPixmap(iconrondklein().pixmap(64, 64));
-    Canvas1->setFocusPolicy(Qt::NoFocus);
-    Canvas1->setAttribute(Qt::WA_TranslucentBackground);
+    Canvas1 = makeIconCanvas(this);
 
     StaticText1 = new QLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));

@@ -1,6 +1,7 @@
 #include "app/PictureAssets.h"
 
 #include <QFile>
+#include <QLabel>
 
 // The picture files are built into the static library; make sure they are registered.
 static void registerAssets() {
@@ -60,4 +61,14 @@ QIcon reload() {
 QIcon iconrondklein() {
     static std::optional<QIcon> cache;
     return cached(cache, "iconrondklein");
+}
+
+QLabel* makeIconCanvas(QWidget* dialog) {
+    auto* canvas = new QLabel(dialog);
+    canvas->setObjectName(QStringLiteral("Canvas1"));
+    canvas->setGeometry(20, 24, 64, 64);
+    canvas->setPixmap(iconrondklein().pixmap(64, 64));
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setAttribute(Qt::WA_TranslucentBackground);
+    return canvas;
 }

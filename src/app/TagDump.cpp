@@ -104,6 +104,22 @@ std::optional<QStringList> dateItems(QString line) {
     return *date + *time;
 }
 
+struct FoundDate {
+    int place;
+    QStringList items; // year, month, day, hour, minute, second
+};
+
+// The first place of the search order whose last line gives a date.
+std::optional<FoundDate> firstDate(const QStringList& dateLines) {
+    for (int place = 0; place < dateLines.size(); ++place) {
+        if (dateLines[place].isEmpty())
+            continue;
+        if (const auto found = dateItems(dateLines[place]))
+            return FoundDate{place, *found};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList splitLines(const QString& answer) {
@@ -126,16 +142,15 @@ QStringList readItems(const QStringList& lines, const QString& tagName, const QS
     if (std::all_of(dateLines.begin(), dateLines.end(), [](const QString& l) { return l.isEmpty(); }))
         return {};
     items[0] = imageNumber(lines, setNumbers, setDigits);
-    for (const QString& line : dateLines) {
-        if (line.isEmpty())
-            continue;
-        if (const auto found = dateItems(line)) {
-            for (int i = 0; i < 6; ++i)
-                items[1 + i] = (*found)[i];
-            break;
-        }
-    }
+    if (const auto found = firstDate(dateLines))
+        for (int i = 0; i < 6; ++i)
+            items[1 + i] = found->items[i];
     return items;
+}
+
+QString dateTagOf(const QStringList& lines, const QStringList& setDates) {
+    const auto found = firstDate(lastLinePerPlace(lines, setDates, kDatePlaces));
+    return found ? entryValue(setDates.value(found->place)) : QString();
 }
 
 } // namespace tagdump

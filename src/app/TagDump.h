@@ -19,4 +19,8 @@ bool lineHasTag(const QString& line, const QString& tagName);
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
                       const QStringList& setDates, const QString& setDigits);
 
+// The tag name of the search-order entry whose date readItems takes without a tag name; empty when
+// no date tag of the order gives one.
+QString dateTagOf(const QStringList& lines, const QStringList& setDates);
+
 } // namespace tagdump

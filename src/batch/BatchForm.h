@@ -28,8 +28,23 @@ struct BatchForm {
     bool CheckBoxRename = false;
     bool CheckBoxOverwrite = false; // per file
 
-    // Dates and Times page (only what the write command itself reads)
-    bool CheckBoxPreserve = false; // per file
+    // Dates and Times page. The date rows' texts are tidied by the run's checks and shown again.
+    QString EditYear;
+    QString EditMonth;
+    QString EditDay;
+    QString EditHour;
+    QString EditMinute;
+    QString EditSecond;
+    QString EditSubSecond;
+    QString EditDay1;
+    QString EditHour1;
+    QString EditMinute1;
+    QString EditSecond1;
+    QString EditSubSecond1;
+    QString EditEXIFdate;
+    QString EditFilenamePattern;
+    bool CheckBoxCreateDate = false; // per file
+    bool CheckBoxPreserve = false;   // per file
     bool CheckBoxCreateDateFile = false;
     bool CheckBoxModifyDateFile = false;
 
@@ -58,6 +73,7 @@ struct BatchForm {
     // Application object
     qint64 removeData = 0; // 0 none, 1 EXIF/IPTC/XMP, 2 all removable tags
     qint64 useDate = 0;
+    qint64 isStatic = 0;  // the date mode: 0 interval, otherwise a fixed shift
     QStringList exifTags; // writable tag names, lower-cased
     QString pathToExiftool;
 };

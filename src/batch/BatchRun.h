@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchForm.h"
+#include "batch/DateSteps.h"
 #include "batch/ExiftoolCommand.h"
 #include "batch/RunArguments.h"
 
@@ -34,23 +35,24 @@ class BatchRun {
     static constexpr int kScrollThreshold = 10;
 
   protected:
-    // The date steps. Until the date work lands they find no problem, add no argument and change
-    // no file.
-    virtual void checkDateFields(QString& /*checkMessages*/) {}
+    // The checks of the date fields by date source; they tidy the fields and build the run's dates.
+    virtual void checkDateFields(QString& checkMessages);
     // A renaming pattern shorter than 3 characters while Rename is ticked.
     virtual void checkRenameName(QString& checkMessages);
-    // The date source of one file; runs in removal mode too. shell: the run's shell, for reading
-    // the file's own tags.
-    virtual void takeFileDate(const QString& /*entry*/, const QString& /*fileType*/,
-                              platform::Shell& /*shell*/, FileArguments& /*file*/) {}
-    virtual void addDateArguments(const QString& /*entry*/, FileArguments& /*file*/) {}
+    // The date source of the file at the list index; runs in removal mode too. shell: the run's
+    // shell, for reading the file's own tags.
+    virtual void takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
+                              FileArguments& file);
+    // fileType: the file's type name, lower-cased (movies get their own date tags).
+    virtual void addDateArguments(const QString& fileType, FileArguments& file);
     // True when a file was renamed or got a file date.
     virtual bool renameFiles();
-    virtual bool setFileDates() { return false; }
+    virtual bool setFileDates();
 
     App& m_app;
     Window1& m_window;
     BatchForm m_form;
+    DateSteps m_dates;
 
   private:
     void runSteps();

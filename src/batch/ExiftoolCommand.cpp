@@ -18,10 +18,14 @@ bool isMovieType(const QString& fileType) {
     return fileType.toLower().startsWith(QStringLiteral("video"));
 }
 
+const PositionArguments& positionFor(const RunArguments& run, const FileArguments& file) {
+    return file.sidecarPosition ? *file.sidecarPosition : run.position;
+}
+
 bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file) {
     return !run.ownTagArgs.isEmpty() || !run.metaArgs.isEmpty() || !file.sidecarCaptionArgs.isEmpty() ||
-           !run.position.xmpGpsArgs.isEmpty() || !file.fileNameArgs.isEmpty() || !file.dateArgs.isEmpty() ||
-           !file.burstArgs.isEmpty();
+           !positionFor(run, file).xmpGpsArgs.isEmpty() || !file.fileNameArgs.isEmpty() ||
+           !file.dateArgs.isEmpty() || !file.burstArgs.isEmpty();
 }
 
 QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
@@ -36,10 +40,11 @@ QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& r
         arguments << QStringLiteral("-P");
     if (assignsText(run, file))
         arguments << run.iptcCharsetArgs;
-    arguments << run.ownTagArgs << run.metaArgs << file.sidecarCaptionArgs << run.position.xmpGpsArgs
-              << run.position.exifGpsArgs;
-    if (!run.position.gpsCoordinates.isEmpty())
-        arguments << QStringLiteral("-Keys:GPSCoordinates=") + run.position.gpsCoordinates;
+    const PositionArguments& position = positionFor(run, file);
+    arguments << run.ownTagArgs << run.metaArgs << file.sidecarCaptionArgs << position.xmpGpsArgs
+              << position.exifGpsArgs;
+    if (!position.gpsCoordinates.isEmpty())
+        arguments << QStringLiteral("-Keys:GPSCoordinates=") + position.gpsCoordinates;
     arguments << file.fileNameArgs << file.dateArgs << file.burstArgs;
     // An absolute path never begins with "-", so ExifTool cannot take it for an option.
     arguments << (QDir::isAbsolutePath(filePath) ? filePath : QFileInfo(filePath).absoluteFilePath());

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace batch {
 
@@ -13,7 +14,12 @@ struct FileArguments {
     QStringList fileNameArgs;
     QStringList dateArgs;
     QStringList burstArgs;
+    // The side-car's position groups, which stand in place of the run's; kept in removal mode.
+    std::optional<PositionArguments> sidecarPosition = std::nullopt;
 };
+
+// The position groups on a file's command: its side-car's when it has them, else the run's.
+const PositionArguments& positionFor(const RunArguments& run, const FileArguments& file);
 
 // The options that each file's write command tests anew.
 struct WriteOptions {
@@ -30,9 +36,9 @@ bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file);
 
 // ExifTool's arguments for one file, the program itself not included: the fixed options, the
 // movie, overwrite and preserve options, the IPTC character-set arguments (when the file gets text),
-// own tags, metadata, side-car caption, XMP and EXIF positions, the movie coordinates, file-name,
-// date and burst arguments, and the file's absolute path last. Each value stays one argument,
-// whatever characters it holds.
+// own tags, metadata, side-car caption, XMP and EXIF positions and the movie coordinates (the
+// side-car's in place of the run's), file-name, date and burst arguments, and the file's absolute
+// path last. Each value stays one argument, whatever characters it holds.
 QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
                               const QString& filePath);
 

@@ -41,9 +41,39 @@ void readCamera(BatchForm& form, const Window1& window) {
     form.LensApertureFMax = window.LensApertureFMax->currentText();
 }
 
+struct DateFieldControl {
+    QLineEdit* Window1::*control;
+    QString BatchForm::*text;
+};
+
+// The two date rows, Set-to first.
+constexpr DateFieldControl kDateFields[] = {
+    {&Window1::EditYear, &BatchForm::EditYear},
+    {&Window1::EditMonth, &BatchForm::EditMonth},
+    {&Window1::EditDay, &BatchForm::EditDay},
+    {&Window1::EditHour, &BatchForm::EditHour},
+    {&Window1::EditMinute, &BatchForm::EditMinute},
+    {&Window1::EditSecond, &BatchForm::EditSecond},
+    {&Window1::EditSubSecond, &BatchForm::EditSubSecond},
+    {&Window1::EditDay1, &BatchForm::EditDay1},
+    {&Window1::EditHour1, &BatchForm::EditHour1},
+    {&Window1::EditMinute1, &BatchForm::EditMinute1},
+    {&Window1::EditSecond1, &BatchForm::EditSecond1},
+    {&Window1::EditSubSecond1, &BatchForm::EditSubSecond1},
+};
+constexpr int kSetToFields = 7;
+
+void readDatesAndTimes(BatchForm& form, const Window1& window) {
+    for (const DateFieldControl& field : kDateFields)
+        form.*field.text = (window.*field.control)->text();
+    form.EditEXIFdate = window.EditEXIFdate->currentText();
+    form.EditFilenamePattern = window.EditFilenamePattern->currentText();
+}
+
 void readApp(BatchForm& form, const App& app) {
     form.removeData = app.removeData;
     form.useDate = app.useDate;
+    form.isStatic = app.isStatic;
     form.exifTags = app.exifTags;
     form.pathToExiftool = app.pathToExiftool;
 }
@@ -55,6 +85,7 @@ BatchForm formFromWindow(const Window1& window, const App& app) {
     readGeneralInfo(form, window);
     readKeywordsAndGeotags(form, window);
     readCamera(form, window);
+    readDatesAndTimes(form, window);
     form.EditOwnTags = ownTagRows(*window.EditOwnTags);
     readApp(form, app);
     readPerFileBoxes(form, window);
@@ -67,6 +98,20 @@ void readPerFileBoxes(BatchForm& form, const Window1& window) {
     form.CheckBoxPreserve = window.CheckBoxPreserve->isChecked();
     form.CheckBoxAutoFill = window.CheckBoxAutoFill->isChecked();
     form.CheckBoxAutoFill1 = window.CheckBoxAutoFill1->isChecked();
+    form.CheckBoxCreateDate = window.CheckBoxCreateDate->isChecked();
+}
+
+void readSetToRow(BatchForm& form, const Window1& window) {
+    for (int i = 0; i < kSetToFields; ++i)
+        form.*kDateFields[i].text = (window.*kDateFields[i].control)->text();
+}
+
+void showTidiedDateFields(Window1& window, const BatchForm& form) {
+    for (const DateFieldControl& field : kDateFields) {
+        QLineEdit* control = window.*field.control;
+        if (control->text() != form.*field.text)
+            control->setText(form.*field.text);
+    }
 }
 
 void readPassBoxes(BatchForm& form, const Window1& window) {

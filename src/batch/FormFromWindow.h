@@ -16,6 +16,13 @@ BatchForm formFromWindow(const Window1& window, const App& app);
 // The check boxes that a run reads anew for every file.
 void readPerFileBoxes(BatchForm& form, const Window1& window);
 
+// The Set-to date row, which dates from names read anew for every file.
+void readSetToRow(BatchForm& form, const Window1& window);
+
+// Shows the date rows' texts as the run's checks tidied them; each changed field raises its change
+// event as typing would.
+void showTidiedDateFields(Window1& window, const BatchForm& form);
+
 // Rename with the document name, and the two file-date boxes: they decide, after the file loop,
 // whether files are renamed and their file dates set, and are read again then.
 void readPassBoxes(BatchForm& form, const Window1& window);

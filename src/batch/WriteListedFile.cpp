@@ -7,10 +7,13 @@ namespace batch {
 
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie) {
-    if (form.removeData > 0)
-        file = {};
-    else
+    if (form.removeData > 0) {
+        FileArguments kept;
+        kept.sidecarPosition = std::move(file.sidecarPosition);
+        file = std::move(kept);
+    } else {
         file.fileNameArgs = fileNameArguments(form, entry);
+    }
     if (!hasSomethingToWrite(run, file))
         return {};
     const WriteOptions options{movie, form.CheckBoxOverwrite, form.CheckBoxPreserve};

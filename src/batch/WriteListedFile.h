@@ -15,9 +15,9 @@ enum class FileOutcome {
 };
 
 // The write command's arguments for one listed file, after its date source gave the file's date,
-// burst and side-car groups: adds the file-name arguments (in removal mode every per-file group is
-// dropped instead). Empty when the file has nothing to write. The form's per-file check boxes are
-// read here.
+// burst and side-car groups: adds the file-name arguments (in removal mode every per-file group but
+// the side-car's position is dropped instead). Empty when the file has nothing to write. The form's per-file
+// check boxes are read here.
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie);
 

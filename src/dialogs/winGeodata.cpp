@@ -1,9 +1,18 @@
 #include "dialogs/winGeodata.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
+#include "platform/HtmlViewer.h"
 #include "platform/SharedInstance.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 winGeodata* winGeodataInstance() {
@@ -11,10 +20,120 @@ winGeodata* winGeodataInstance() {
 }
 
 winGeodata::winGeodata() {
-    setObjectName(QStringLiteral("winGeodata"));
-    setWindowTitle(App::ltGetCoords());
-    PushButton1 = new QPushButton(App::ltClose(), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    (new QVBoxLayout(this))->addWidget(PushButton1);
-    connect(PushButton1, &QPushButton::clicked, this, &QDialog::reject);
+    Layout();
+    CreateControls();
 }
+
+void winGeodata::Layout() {
+    setObjectName(QStringLiteral("winGeodata"));
+    setWindowTitle(QStringLiteral("GeoTag"));
+    // A title bar without close, minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    // The window takes the size of the menu bar and the content: it cannot be resized.
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar1"));
+    MenuBar1Instance()->attachTo(MenuBar);
+    frame->setMenuBar(MenuBar);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("winGeodataContent"));
+    content->setFixedSize(DesignedSize);
+    frame->addWidget(content);
+
+    // Unlike the other windows, the map opens in the middle of the main screen.
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void winGeodata::CreateControls() {
+    CreateControls0();
+}
+
+QPushButton* winGeodata::makeButton(QWidget* content, const char* name, const QString& caption,
+                                    const QRect& rect) {
+    auto* button = new QPushButton(caption, content);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    // No button is the default or the cancel button: Return and Escape press none of them.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void winGeodata::CreateControls0() {
+    QWidget* content = findChild<QWidget*>(QStringLiteral("winGeodataContent"));
+    BtnGet3 = makeButton(content, "BtnGet3", App::ltGetCoords(), {452, 533, 168, 20});
+    BtnCancel3 = makeButton(content, "BtnCancel3", App::ltCancel(), {20, 533, 90, 20});
+    BtnSetPref3 = makeButton(content, "BtnSetPref3", App::ltSetStartup(), {122, 533, 180, 20});
+    map = platform::makeHtmlViewer(content);
+    map->setObjectName(QStringLiteral("map"));
+    map->setGeometry(20, 20, 600, 500);
+    map->setFocusPolicy(Qt::StrongFocus);
+
+    setTabOrder(map, BtnGet3);
+    setTabOrder(BtnGet3, BtnCancel3);
+    setTabOrder(BtnCancel3, BtnSetPref3);
+
+    connect(BtnGet3, &QPushButton::clicked, this, [this] { BtnGet3_Pressed(BtnGet3); });
+    connect(BtnCancel3, &QPushButton::clicked, this, [this] { BtnCancel3_Pressed(BtnCancel3); });
+    connect(BtnSetPref3, &QPushButton::clicked, this, [this] { BtnSetPref3_Pressed(BtnSetPref3); });
+    connect(map, &platform::HtmlViewer::Opening, this, [this] { map_Opening(map); });
+    connect(map, &platform::HtmlViewer::Error, this,
+            [this](const QString& message) { map_Error(map, message); });
+}
+
+void winGeodata::Close() {
+    close();
+}
+
+void winGeodata::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept(); // the dialog closes only through its buttons
+        return;
+    default:
+        SharedDialog::keyPressEvent(event);
+    }
+}
+
+void winGeodata::closeEvent(QCloseEvent* event) {
+    // The window manager's close (the title bar has no close button, but a key or the task bar can
+    // ask) is refused; the buttons and quitting the program close the dialog.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    SharedDialog::closeEvent(event);
+}
+
+namespace {
+QAction* itemOfSharedMenu(const QMenuBar* bar, const char* name) {
+    const MenuBar1* shared = MenuBar1Instance();
+    if (!bar->actions().contains(shared->EditMenuItem()->menuAction()))
+        return nullptr;
+    return shared->Child(QLatin1String(name));
+}
+} // namespace
+
+// clang-format off
+QAction* winGeodata::EditMenu() const { return itemOfSharedMenu(MenuBar, "EditMenu"); }
+QAction* winGeodata::Preferences() const { return itemOfSharedMenu(MenuBar, "Preferences"); }
+QAction* winGeodata::FileQuit() const { return itemOfSharedMenu(MenuBar, "FileQuit"); }
+QAction* winGeodata::About() const { return itemOfSharedMenu(MenuBar, "About"); }
+QAction* winGeodata::EditSelectAll() const { return itemOfSharedMenu(MenuBar, "EditSelectAll"); }
+QAction* winGeodata::UntitledMenu0() const { return itemOfSharedMenu(MenuBar, "UntitledMenu0"); }
+QAction* winGeodata::EditClear() const { return itemOfSharedMenu(MenuBar, "EditClear"); }
+QAction* winGeodata::EditPaste() const { return itemOfSharedMenu(MenuBar, "EditPaste"); }
+QAction* winGeodata::EditCopy() const { return itemOfSharedMenu(MenuBar, "EditCopy"); }
+QAction* winGeodata::EditCut() const { return itemOfSharedMenu(MenuBar, "EditCut"); }
+QAction* winGeodata::UntitledMenu1() const { return itemOfSharedMenu(MenuBar, "UntitledMenu1"); }
+QAction* winGeodata::EditUndo() const { return itemOfSharedMenu(MenuBar, "EditUndo"); }
+// clang-format on

@@ -1,9 +1,16 @@
 #include "dialogs/winPrefs.h"
 
-#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "mainwindow/ChoiceBox.h"
+#include "mainwindow/ControlEvents.h"
+#include "mainwindow/DesignedGeometry.h"
+#include "mainwindow/HandlerTrace.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/SharedInstance.h"
 
-#include <QPushButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 winPrefs* winPrefsInstance() {
@@ -11,10 +18,87 @@ winPrefs* winPrefsInstance() {
 }
 
 winPrefs::winPrefs() {
+    Layout();
+    CreateControls();
+}
+
+winPrefs::~winPrefs() {
+    // Qt takes the controls down after this part of the dialog is gone; no handler may run then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    for (ControlEvents* events : findChildren<ControlEvents*>())
+        events->clear();
+}
+
+void winPrefs::Layout() {
     setObjectName(QStringLiteral("winPrefs"));
-    setWindowTitle(App::ltMenuPrefs());
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    (new QVBoxLayout(this))->addWidget(PushButton1);
-    connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
+    setWindowTitle(QStringLiteral("Untitled"));
+    // A title bar with a minimise button only; the dialog keeps its size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MenuBar1"));
+    MenuBar1Instance()->attachTo(menuBar);
+    layout->setMenuBar(menuBar);
+
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("winPrefsContent"));
+    m_content->setFixedSize(DesignedSize);
+    layout->addWidget(m_content);
+}
+
+void winPrefs::CreateControls() {
+    CreateControls0();
+    CreateControls1();
+    chainFocusOrder();
+}
+
+// The controls of a container keep the places they were designed at in the area below the menu bar.
+DesignedGeometry* winPrefs::geometryOf(QWidget* container) {
+    DesignedGeometry*& geometry = m_geometries[container];
+    if (!geometry)
+        geometry = new DesignedGeometry(
+            container, [this, container] { return container->mapTo(m_content, QPoint(0, 0)); },
+            [] { return QSize(0, 0); });
+    return geometry;
+}
+
+QAction* winPrefs::menuItem(const char* name) {
+    return MenuBar1Instance()->Child(QString::fromLatin1(name));
+}
+
+std::function<void()> winPrefs::handler(const char* name, std::function<void()> body) {
+    return [name, body = std::move(body)] {
+        const auto running = handlertrace::record(name);
+        platform::guarded(body);
+    };
+}
+
+QList<PopupMenu*> winPrefs::datePlaces() const {
+    return {prefDate1, prefDate2, prefDate3, prefDate4, prefDate5, prefDate6, prefDate7};
+}
+
+QList<PopupMenu*> winPrefs::numberPlaces() const {
+    return {prefSeq1, prefSeq2, prefSeq3, prefSeq4, prefSeq5, prefSeq6, prefSeq7, prefSeq8};
+}
+
+// Escape and the dialog's own close requests end here: only Save and Cancel close the dialog.
+void winPrefs::reject() {}
+
+void winPrefs::closeEvent(QCloseEvent* event) {
+    // The window manager's close is refused; a close that the program asks for (Exit) is obeyed.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    closeDialog();
+    event->accept();
+}
+
+void winPrefs::closeDialog() {
+    done(QDialog::Rejected);
 }

@@ -4,10 +4,14 @@
 #include "mainwindow/KeyText.h"
 #include "mainwindow/LensNumbers.h"
 #include "mainwindow/Window1.h"
+#include "presets/PresetKinds.h"
+#include "presets/PresetMenu.h"
 
 #include <QLineEdit>
 
-void Window1::PopupMenuCamera_SelectionChanged(PopupMenu*, const PopupRow&) {}
+void Window1::PopupMenuCamera_SelectionChanged(PopupMenu*, const PopupRow&) {
+    presets::handleSelection(presets::cameraPresets(*this));
+}
 
 // One body for the five camera and lens name fields: typing there leaves the chosen preset.
 bool Window1::CameraMake_KeyDown(ComboBox*, const QString& key) {

@@ -4,6 +4,8 @@
 #include "mainwindow/ControlChanges.h"
 #include "mainwindow/KeyText.h"
 #include "mainwindow/Window1.h"
+#include "presets/PresetKinds.h"
+#include "presets/PresetMenu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,7 +50,9 @@ void Window1::CheckBoxRename_ValueChanged(QCheckBox* box) {
     }
 }
 
-void Window1::PopupMenuArtist_SelectionChanged(PopupMenu*, const PopupRow&) {}
+void Window1::PopupMenuArtist_SelectionChanged(PopupMenu*, const PopupRow&) {
+    presets::handleSelection(presets::artistPresets(*this));
+}
 
 // A removal of tags writes nothing of the page, so its fields are emptied and closed.
 void Window1::PopupMenuRemove_SelectionChanged(PopupMenu* menu, const PopupRow& item) {

@@ -5,6 +5,8 @@
 #include "mainwindow/KeywordCase.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1.h"
+#include "presets/PresetKinds.h"
+#include "presets/PresetMenu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -59,7 +61,9 @@ bool Window1::RadioAppend_MouseDown(RadioButton* button, qint64 x, qint64 y) {
     return RadioReplace_MouseDown(button, x, y);
 }
 
-void Window1::PopupMenuKeywords_SelectionChanged(PopupMenu*, const PopupRow&) {}
+void Window1::PopupMenuKeywords_SelectionChanged(PopupMenu*, const PopupRow&) {
+    presets::handleSelection(presets::keywordPresets(*this));
+}
 
 void Window1::EditKeyword_FocusLost(QPlainTextEdit*) {
     AppInstance()->arrangeKeywords();
@@ -70,7 +74,9 @@ bool Window1::EditKeyword_KeyDown(QPlainTextEdit*, const QString&) {
     return false;
 }
 
-void Window1::PopupMenuGeotag_SelectionChanged(PopupMenu*, const PopupRow&) {}
+void Window1::PopupMenuGeotag_SelectionChanged(PopupMenu*, const PopupRow&) {
+    presets::handleSelection(presets::geotagPresets(*this));
+}
 
 void Window1::BtnTitleCase_Pressed(QPushButton*) {
     AppInstance()->arrangeKeywords();

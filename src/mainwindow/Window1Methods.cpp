@@ -6,33 +6,25 @@
 #include "mainwindow/LensNumbers.h"
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/Window1.h"
+#include "presets/PresetKinds.h"
+#include "presets/PresetMenu.h"
 
 #include <QLineEdit>
 
-namespace {
-
-// The preset menus are filled by the presets; until then a builder only takes the selection off.
-void selectNoPreset(PopupMenu* menu, qint64& selectedRow) {
-    menu->setCurrentIndex(-1);
-    selectedRow = -1;
+void Window1::buildPopSetArtist(const QString& name) {
+    presets::buildMenu(presets::artistPresets(*this), name);
 }
 
-} // namespace
-
-void Window1::buildPopSetArtist(const QString&) {
-    selectNoPreset(PopupMenuArtist, popSelectedArtist);
+void Window1::buildPopSetCamera(const QString& name) {
+    presets::buildMenu(presets::cameraPresets(*this), name);
 }
 
-void Window1::buildPopSetCamera(const QString&) {
-    selectNoPreset(PopupMenuCamera, popSelectedCamera);
+void Window1::buildPopSetGeotags(const QString& name) {
+    presets::buildMenu(presets::geotagPresets(*this), name);
 }
 
-void Window1::buildPopSetGeotags(const QString&) {
-    selectNoPreset(PopupMenuGeotag, popSelectedGeotag);
-}
-
-void Window1::buildPopSetKeywords(const QString&) {
-    selectNoPreset(PopupMenuKeywords, popSelectedKeywords);
+void Window1::buildPopSetKeywords(const QString& name) {
+    presets::buildMenu(presets::keywordPresets(*this), name);
 }
 
 // Linux has no contacts store, so the menu says there is no access and stays closed.

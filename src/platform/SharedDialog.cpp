@@ -6,6 +6,13 @@
 namespace platform {
 
 void SharedDialog::ShowModal() {
+    // Shown already (its own menu can ask for it again): brought forward, never shown a second time.
+    if (isVisible()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        return;
+    }
     ModalSeam::execModal(this);
 }
 

@@ -12,7 +12,8 @@ class SharedDialog : public QDialog {
     using QDialog::QDialog;
 
     void runOpening() {}
-    // Shows the dialog and waits until it is closed.
+    // Shows the dialog and waits until it is closed; a dialog that is shown already is only brought
+    // forward.
     void ShowModal();
 
   protected:

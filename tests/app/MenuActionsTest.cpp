@@ -64,7 +64,7 @@ TEST(MenuActions, AboutAndPreferencesOpenTheirWindowsModally) {
     for (int round = 0; round < 2; ++round) {
         ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
         EXPECT_TRUE(app.About_Action());
-        ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+        ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton2"))); // Cancel
         EXPECT_TRUE(app.Preferences_Action());
     }
     ASSERT_EQ(ModalSeam::showings().size(), 4);

@@ -57,7 +57,8 @@ TEST(MenuBar, AboutAndPreferencesReachTheirHandlersByName) {
     BindMenuHandlers();
     platform::ModalSeam::reset();
     platform::ModalSeam::queueAnswer(platform::ModalSeam::pressButton(QStringLiteral("PushButton1")));
-    platform::ModalSeam::queueAnswer(platform::ModalSeam::pressButton(QStringLiteral("PushButton1")));
+    platform::ModalSeam::queueAnswer(
+        platform::ModalSeam::pressButton(QStringLiteral("PushButton2"))); // Cancel
     MenuBar1Instance()->Child(QStringLiteral("About"))->trigger();
     MenuBar1Instance()->Child(QStringLiteral("Preferences"))->trigger();
     // Both handlers open a modal window (the about window and the preferences dialog).

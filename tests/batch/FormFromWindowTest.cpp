@@ -142,3 +142,49 @@ TEST(FormFromWindow, OwnTagRowsTakeTheOperatorFromTheOperatorCell) {
     EXPECT_EQ(form.exifTags, app.exifTags);
     EXPECT_EQ(form.pathToExiftool, app.pathToExiftool);
 }
+
+TEST(FormFromWindow, DateRowsGoOutAndComeBackTidied) {
+    App app;
+    Window1* window = Window1Instance();
+    const QList<QLineEdit*> fields{window->EditYear,      window->EditMonth,   window->EditDay,
+                                   window->EditHour,      window->EditMinute,  window->EditSecond,
+                                   window->EditSubSecond, window->EditDay1,    window->EditHour1,
+                                   window->EditMinute1,   window->EditSecond1, window->EditSubSecond1};
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::number(i + 1));
+    window->EditEXIFdate->setEditText(QStringLiteral("Дата съёмки"));
+    window->EditFilenamePattern->setEditText(QStringLiteral("%Y年%m月"));
+    window->CheckBoxCreateDate->setChecked(true);
+    app.isStatic = -93600;
+
+    BatchForm form = formFromWindow(*window, app);
+    const QStringList read{form.EditYear,   form.EditMonth,   form.EditDay,       form.EditHour,
+                           form.EditMinute, form.EditSecond,  form.EditSubSecond, form.EditDay1,
+                           form.EditHour1,  form.EditMinute1, form.EditSecond1,   form.EditSubSecond1};
+    EXPECT_EQ(read, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(form.EditEXIFdate, "Дата съёмки");
+    EXPECT_EQ(form.EditFilenamePattern, "%Y年%m月");
+    EXPECT_TRUE(form.CheckBoxCreateDate);
+    EXPECT_EQ(form.isStatic, -93600);
+
+    // Shown again, the tidied texts count as typed: the window works out its date mode anew.
+    for (QLineEdit* field : fields)
+        field->clear();
+    app.isStatic = -93600;
+    form.EditYear = QStringLiteral("2024");
+    form.EditHour1 = QStringLiteral("0");
+    showTidiedDateFields(*window, form);
+    QStringList shown;
+    for (QLineEdit* field : fields)
+        shown << field->text();
+    EXPECT_EQ(shown, QStringList({"2024", "2", "3", "4", "5", "6", "7", "8", "0", "10", "11", "12"}));
+    EXPECT_EQ(app.isStatic, 0);
+
+    window->CheckBoxCreateDate->setChecked(false);
+    window->EditDay->setText(QStringLiteral("15"));
+    readPerFileBoxes(form, *window);
+    readSetToRow(form, *window);
+    EXPECT_FALSE(form.CheckBoxCreateDate);
+    EXPECT_EQ(form.EditDay, "15");
+    EXPECT_EQ(form.EditHour1, "0"); // the interval row is read once
+}

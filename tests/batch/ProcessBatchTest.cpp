@@ -15,7 +15,6 @@
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using media_fixtures::fingerprint;
 using platform::ModalSeam;
 
 namespace {
@@ -87,14 +87,6 @@ class YieldProbe {
     QTimer m_timer;
     QList<Sample> m_samples;
 };
-
-QByteArray fingerprint(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
-           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
-}
 
 class ProcessBatch : public ::testing::Test {
   protected:

@@ -42,11 +42,14 @@ class DateSource : public OpenedWindowTest {
         window->EditCaption->setText(QStringLiteral("Beach"));
         window->EditFilenamePattern->setEditText(QStringLiteral("%Y"));
         window->EditEXIFdate->setEditText(QStringLiteral("DateTimeOriginal"));
-        window->PopupMenuGeotag->setCurrentIndex(1);
+        window->PopupMenuGeotag->setCurrentIndex(workRow());
         window->CheckBoxCreateDate->setChecked(false);
         window->CheckBoxCreateDateFile->setChecked(true);
         window->CheckBoxModifyDateFile->setChecked(true); // unticks Preserve
     }
+
+    // A row of the geotag menu that is no row of the menu's own (no preset, no save or removal row).
+    int workRow() const { return window->PopupMenuGeotag->findText(QStringLiteral("Work")); }
 
     void choose(int source) { window->PopupMenuDates->setCurrentIndex(source); }
 
@@ -132,7 +135,7 @@ TEST_F(DateSource, EachSourceSetsItsRowOfTheStateTable) {
                                                                 window->GeoLatitude, window->GeoLongitude,
                                                                 window->GeoElevation, window->btnGeotag})
             EXPECT_EQ(control->isEnabled(), row.captionAndGeotags) << control->objectName().toStdString();
-        EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), 1);
+        EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), workRow());
 
         // A blank first row makes the second a fixed time, in red only for the EXIF dates.
         EXPECT_EQ(label(), row.datesKept ? App::ltTab1TimeInterval() : App::ltTab1TimeFix());

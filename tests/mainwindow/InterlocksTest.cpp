@@ -34,7 +34,7 @@ TEST_F(Interlocks, ARemovalEmptiesAndClosesThePagesFieldsUntilItIsTakenBack) {
     w.EditCopyright->setEditText(QStringLiteral("(c) Ann"));
     w.EditComment->setPlainText(QStringLiteral("note"));
     w.PopupMenuArtist->addItems({QStringLiteral("Ann"), QStringLiteral("Bob")});
-    w.PopupMenuArtist->setCurrentIndex(1);
+    w.PopupMenuArtist->setCurrentIndex(w.PopupMenuArtist->findText(QStringLiteral("Bob")));
     w.CheckBoxOverwrite->setChecked(false);
     w.CheckBoxCreateDate->setEnabled(false);
 

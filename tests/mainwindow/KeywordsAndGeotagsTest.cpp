@@ -66,7 +66,7 @@ TEST_F(KeywordsAndGeotags, ChoosingReplaceOrAppendTakesBackTheRemoval) {
 }
 
 TEST_F(KeywordsAndGeotags, TheGeotagButtonShowsTheMapModally) {
-    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("BtnCancel3")));
     QTest::mouseClick(window->btnGeotag, Qt::LeftButton);
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].className, QStringLiteral("winGeodata"));
@@ -92,7 +92,7 @@ TEST_F(KeywordsAndGeotags, AContactsAddressReplacesThePosition) {
     contacts->addSeparator();
     contacts->addItem(QStringLiteral("Doe, Jane -- Main Street 1, Springfield USA"));
     window->PopupMenuGeotag->addItems({QStringLiteral("Home"), QStringLiteral("Work")});
-    window->PopupMenuGeotag->setCurrentIndex(1);
+    window->PopupMenuGeotag->setCurrentIndex(window->PopupMenuGeotag->findText(QStringLiteral("Work")));
     for (QLineEdit* coordinate : {window->GeoLatitude, window->GeoLongitude, window->GeoElevation})
         coordinate->setText(QStringLiteral("1"));
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ class RecentValueCombos : public OpenedWindowTest {
         for (int i = 0; i < 10; ++i)
             app.last10artists << QStringLiteral("Artist %1").arg(i);
         app.last10FilenamePatterns = {QStringLiteral("%Y%m%d")};
+        app.setArtist = app.setCamera = app.setKeywords = {QStringLiteral("one")};
+        app.setCoords = {QStringLiteral("52.1"), QStringLiteral("6.2"), QStringLiteral("one")};
     }
 
     static QStringList rowsOf(const QComboBox* box) {
@@ -30,11 +33,10 @@ class RecentValueCombos : public OpenedWindowTest {
 
     static void pressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
 
-    // A preset menu with its second row chosen.
+    // A preset menu showing its preset "one" chosen; what choosing fills in plays no part here.
     static void choosePreset(PopupMenu* menu) {
-        if (menu->count() == 0)
-            menu->addItems({QStringLiteral("one"), QStringLiteral("two")});
-        menu->setCurrentIndex(1);
+        const QSignalBlocker quiet(menu);
+        menu->setCurrentIndex(0);
     }
 };
 
@@ -130,7 +132,7 @@ TEST_F(RecentValueCombos, LensFieldsTakeOnlyAShortNumber) {
     choosePreset(window->PopupMenuCamera);
     type(focal, QStringLiteral("1,5"));
     EXPECT_EQ(focal->currentText(), QStringLiteral("1.5"));
-    EXPECT_EQ(window->PopupMenuCamera->currentIndex(), 1); // digits leave the preset alone
+    EXPECT_EQ(window->PopupMenuCamera->currentIndex(), 0); // digits leave the preset alone
     type(focal, QStringLiteral(",a ."));
     EXPECT_EQ(focal->currentText(), QStringLiteral("1.5"));
     EXPECT_EQ(window->PopupMenuCamera->currentIndex(), -1);
@@ -161,7 +163,7 @@ TEST_F(RecentValueCombos, TypingInAPresetsFieldsTakesTheSelectionOffItsMenu) {
     // Enter in a name field is a commit, not a change; in the position and keywords it is typing.
     choosePreset(window->PopupMenuArtist);
     pressEnter(window->EditArtist);
-    EXPECT_EQ(window->PopupMenuArtist->currentIndex(), 1);
+    EXPECT_EQ(window->PopupMenuArtist->currentIndex(), 0);
     choosePreset(window->PopupMenuGeotag);
     pressEnter(window->GeoLatitude);
     EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), -1);

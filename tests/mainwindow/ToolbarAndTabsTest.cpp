@@ -142,7 +142,7 @@ TEST_F(ToolbarActions, StartOverResetsTheFormAndKeepsCaptionArtistCopyrightOwnTa
     for (PopupMenu* presets :
          {w.PopupMenuArtist, w.PopupMenuKeywords, w.PopupMenuGeotag, w.PopupMenuCamera}) {
         presets->addItems({QStringLiteral("one"), QStringLiteral("two")});
-        presets->setCurrentIndex(1);
+        presets->setCurrentIndex(presets->count() - 1);
     }
     w.popSelectedArtist = 1;
     w.PopupMenuRemove->setCurrentIndex(0);
@@ -175,7 +175,7 @@ TEST_F(ToolbarActions, StartOverResetsTheFormAndKeepsCaptionArtistCopyrightOwnTa
     for (PopupMenu* presets :
          {w.PopupMenuArtist, w.PopupMenuKeywords, w.PopupMenuGeotag, w.PopupMenuCamera}) {
         EXPECT_EQ(presets->currentIndex(), -1);
-        EXPECT_EQ(presets->count(), 2);
+        EXPECT_EQ(presets->count(), 4); // the separator, the save row and the two added
     }
     EXPECT_EQ(w.popSelectedArtist, 1);
 

@@ -17,16 +17,24 @@ QString LoopbackHttpServer::baseUrl() const {
 }
 
 void LoopbackHttpServer::answer(QTcpSocket* socket) {
-    const QByteArray request = socket->readAll();
+    // A request may come in pieces: answer once its header is complete.
+    const QByteArray request = socket->property("partialRequest").toByteArray() + socket->readAll();
+    if (!request.contains("\r\n\r\n")) {
+        socket->setProperty("partialRequest", request);
+        return;
+    }
+    socket->setProperty("partialRequest", QByteArray());
     const QList<QByteArray> firstLine = request.left(request.indexOf("\r\n")).split(' ');
     if (firstLine.size() < 2)
         return;
     const QString path = QString::fromUtf8(firstLine[1]);
     m_requests << QString::fromUtf8(firstLine[0]) + u' ' + path;
-    if (!m_bodies.contains(path))
+    const QString known = path.section(u'?', 0, 0);
+    if (!m_bodies.contains(known))
         return; // no answer at all
-    const QByteArray body = m_bodies.value(path);
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    const auto& [body, contentType] = m_bodies[known];
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
+                  "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                  body);
     socket->disconnectFromHost();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Shell.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -39,6 +41,14 @@ bool makeMp4(const QString& path) {
     if (shell.errorCode() != 0)
         return false;
     return plain == path || QFile::rename(plain, path);
+}
+
+QByteArray fingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) +
+           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
 }
 
 } // namespace media_fixtures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Small media files for tests that run the real ExifTool. Each returns false when the file could
@@ -10,5 +11,8 @@ bool makeJpeg(const QString& path);
 bool makePng(const QString& path);
 // A 0.1 s black 32x32 movie made by ffmpeg.
 bool makeMp4(const QString& path);
+
+// The file's content hash and modification time: equal before and after when nothing touched it.
+QByteArray fingerprint(const QString& path);
 
 } // namespace media_fixtures

@@ -1,6 +1,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <ctime>
 
 TestEnvironment::TestEnvironment(const QByteArray& timeZone) {
@@ -33,4 +35,17 @@ void TestEnvironment::setVariable(const char* name, const QByteArray& value) {
     if (!m_saved.count(name))
         m_saved[name] = {qEnvironmentVariableIsSet(name), qgetenv(name)};
     qputenv(name, value);
+}
+
+QString TestEnvironment::makeScript(const QString& relativePath, bool executable) const {
+    const QString path = root() + u'/' + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return path;
+    file.write("#!/bin/sh\nexit 0\n");
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    return path;
 }

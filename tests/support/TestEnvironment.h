@@ -21,6 +21,10 @@ class TestEnvironment {
 
     void setVariable(const char* name, const QByteArray& value);
 
+    // A small shell script below the test's folder (a stand-in for an outside tool), executable
+    // unless asked otherwise. Returns its path.
+    QString makeScript(const QString& relativePath, bool executable = true) const;
+
   private:
     QTemporaryDir m_dir;
     std::map<QByteArray, std::pair<bool, QByteArray>> m_saved;

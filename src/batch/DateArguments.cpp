@@ -1,0 +1,136 @@
+#include "batch/DateArguments.h"
+
+#include "batch/LocalDates.h"
+
+namespace batch {
+
+namespace {
+
+const QStringList kCreateDateTags{QStringLiteral("-createdate"), QStringLiteral("-timecreated"),
+                                  QStringLiteral("-datecreated"), QStringLiteral("-modifydate")};
+const QStringList kMovieDateTags{QStringLiteral("-ContentCreateDate"), QStringLiteral("-CreationDate"),
+                                 QStringLiteral("-TrackCreateDate"),   QStringLiteral("-TrackModifyDate"),
+                                 QStringLiteral("-MediaCreateDate"),   QStringLiteral("-MediaModifyDate")};
+const QString kTimeOnlyTag = QStringLiteral("-timecreated");
+
+QString operatorFor(qint64 isStatic) {
+    if (isStatic < 0)
+        return QStringLiteral("-=");
+    if (isStatic > 0)
+        return QStringLiteral("+=");
+    return QStringLiteral("=");
+}
+
+QString shiftText(const DateRows& rows) {
+    return QStringLiteral("::0%1 %2:%3:%4")
+        .arg(qAbs(rows.spanDays))
+        .arg(qAbs(rows.spanHours), 2, 10, QLatin1Char('0'))
+        .arg(qAbs(rows.spanMinutes), 2, 10, QLatin1Char('0'))
+        .arg(qAbs(rows.spanSeconds), 2, 10, QLatin1Char('0'));
+}
+
+// The shift's sign is that of its first part that is not 0.
+qint64 signedShift(const DateRows& rows) {
+    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
+                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    for (const qint64 part : {rows.spanDays, rows.spanHours, rows.spanMinutes, rows.spanSeconds})
+        if (part != 0)
+            return part < 0 ? -magnitude : magnitude;
+    return 0;
+}
+
+} // namespace
+
+qint64 intervalSecondsOf(const DateRows& rows) {
+    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
+                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    const bool negative =
+        rows.spanDays < 0 || rows.spanHours < 0 || rows.spanMinutes < 0 || rows.spanSeconds < 0;
+    return negative ? -magnitude : magnitude;
+}
+
+RunDates datesFromRows(const DateRows& rows, qint64 dateMode) {
+    RunDates dates;
+    dates.isStatic = dateMode;
+    dates.burstStep = rows.burstStep;
+    if (dateMode == 0) {
+        dates.burstNumber = rows.dateSubSecond;
+        if (!rows.dateFieldGiven)
+            return dates;
+        dates.runningDate = localdates::localDateTime(
+            {rows.dateYear, rows.dateMonth, rows.dateDay, rows.dateHour, rows.dateMinute, rows.dateSecond});
+        if (dates.runningDate)
+            dates.dateText = localdates::exiftoolText(*dates.runningDate);
+        dates.intervalSeconds = intervalSecondsOf(rows);
+        return dates;
+    }
+    dates.burstNumber = rows.burstStep;
+    const qint64 shift = signedShift(rows);
+    if (shift != 0) {
+        dates.dateText = shiftText(rows);
+        dates.isStatic = shift;
+        dates.fixedShift = shift;
+    }
+    return dates;
+}
+
+QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createDate, bool movie) {
+    if (dateText.isEmpty())
+        return {};
+    const QString op = operatorFor(isStatic);
+    QStringList arguments{QStringLiteral("-datetimeoriginal") + op + dateText};
+    if (!createDate)
+        return arguments;
+    for (const QString& tag : kCreateDateTags)
+        arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
+    if (movie)
+        for (const QString& tag : kMovieDateTags)
+            arguments << tag + op + dateText;
+    return arguments;
+}
+
+QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate) {
+    if (burstNumber <= 0 && burstStep <= 0)
+        return {};
+    const QString number = QString::number(burstNumber);
+    QStringList arguments{QStringLiteral("-SequenceNumber=") + number,
+                          QStringLiteral("-ImageCount=") + number, QStringLiteral("-ImageNumber=") + number};
+    if (burstNumber < 1000 && createDate)
+        arguments << QStringLiteral("-SubSecTime=") + number
+                  << QStringLiteral("-SubSecTimeOriginal=") + number
+                  << QStringLiteral("-SubSecTimeDigitized=") + number;
+    return arguments;
+}
+
+void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
+                              FileArguments& file) {
+    if (hasDate && !dates.dateText.isEmpty()) {
+        const bool stepping = dates.intervalSeconds != 0 && dates.runningDate;
+        if (stepping) {
+            dates.dateText = localdates::exiftoolText(*dates.runningDate);
+            dates.runningDate = localdates::addSeconds(*dates.runningDate, dates.intervalSeconds);
+        }
+        file.dateArgs = dateArguments(dates.dateText, dates.isStatic, createDate, movie);
+        if (stepping && !dates.runningDate)
+            dates.dateText.clear(); // stepped beyond the year 9999: no later file gets this date
+    }
+    file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate);
+    if (dates.isStatic == 0)
+        dates.burstNumber += dates.burstStep;
+}
+
+QStringList shiftedDateTags(const QStringList& dateArgs) {
+    QStringList tags;
+    for (const QString& argument : dateArgs) {
+        const qsizetype op = argument.indexOf(QStringLiteral("-="), 1);
+        const qsizetype plus = argument.indexOf(QStringLiteral("+="), 1);
+        const qsizetype at = op > 0 ? op : plus;
+        if (at <= 0)
+            continue;
+        const QString tag = argument.mid(1, at - 1).toLower();
+        tags << tag << QStringLiteral("subsec") + tag;
+    }
+    return tags;
+}
+
+} // namespace batch

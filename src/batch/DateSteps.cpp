@@ -1,0 +1,123 @@
+#include "batch/DateSteps.h"
+
+#include "batch/DateFieldChecks.h"
+#include "batch/FileDates.h"
+#include "batch/LocalDates.h"
+#include "batch/NameDates.h"
+#include "batch/SidecarJson.h"
+
+#include <QFileInfo>
+
+namespace batch {
+
+namespace {
+
+constexpr qint64 kNewDates = 0;
+constexpr qint64 kBirthTime = 1;
+constexpr qint64 kModificationTime = 2;
+constexpr qint64 kFileName = 3;
+constexpr qint64 kFolderNames = 4;
+constexpr qint64 kTag = 5;
+constexpr qint64 kSidecar = 6;
+
+NameDefaults nameDefaults(const BatchForm& form) {
+    return {readDateField(form.EditDay).value, readDateField(form.EditHour).value,
+            readDateField(form.EditMinute).value, readDateField(form.EditSecond).value,
+            readDateField(form.EditSubSecond).value};
+}
+
+// A tag's value as the file's date: ExifTool's date form, whatever followed the seconds dropped.
+QString tagDateText(QString value) {
+    value.replace(u'-', u':');
+    const auto parts = localdates::partsOfExiftoolText(value);
+    return parts ? localdates::exiftoolText(*parts) : QString();
+}
+
+} // namespace
+
+void DateSteps::check(BatchForm& form, QString& checkMessages) {
+    m_source = form.useDate;
+    m_dates = {};
+    m_dates.isStatic = form.isStatic;
+    if (m_source == kNewDates) {
+        const DateRows rows = checkDateRows(form, form.isStatic == 0, checkMessages);
+        if (checkMessages.isEmpty())
+            m_dates = datesFromRows(rows, form.isStatic);
+    } else if (m_source == kFileName || m_source == kFolderNames) {
+        const DateRows rows = checkNameSourceFields(form, checkMessages);
+        m_dates.burstStep = rows.burstStep;
+        if (checkMessages.isEmpty())
+            m_dates.intervalSeconds = intervalSecondsOf(rows);
+    } else if (m_source == kTag) {
+        checkExifDateField(form.EditEXIFdate, checkMessages);
+    }
+}
+
+bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const TagReader& readTag,
+                             FileArguments& file) {
+    m_fileHasDate = true;
+    switch (m_source) {
+    case kBirthTime:
+    case kModificationTime: {
+        const QFileInfo info(entry);
+        m_dates.dateText =
+            fileSystemDateText(m_source == kBirthTime ? info.birthTime() : info.lastModified());
+        m_dates.burstNumber = 0;
+        m_dates.isStatic = 0;
+        return true;
+    }
+    case kFileName:
+    case kFolderNames: {
+        const QString pattern = form.EditFilenamePattern.trimmed();
+        const std::optional<NameReading> reading = m_source == kFileName
+                                                       ? std::optional(readFileName(entry, pattern))
+                                                       : readFolderNames(entry, pattern);
+        if (!reading)
+            return false; // no folder holds a date: the date of the file before stays
+        m_fileHasDate = takeNameDate(m_dates, *reading, nameDefaults(form));
+        return m_fileHasDate;
+    }
+    case kTag: {
+        const QString value = readTag(form.EditEXIFdate);
+        if (value == QStringLiteral("0"))
+            return false; // the file lacks the tag: the date of the file before stays
+        const QString dateText = tagDateText(value);
+        m_fileHasDate = !dateText.isEmpty();
+        if (!m_fileHasDate)
+            return false;
+        m_dates.dateText = dateText;
+        m_dates.burstNumber = 0;
+        m_dates.isStatic = 0;
+        return true;
+    }
+    case kSidecar:
+        return takeSidecarDate(entry, file);
+    default:
+        return false;
+    }
+}
+
+bool DateSteps::takeSidecarDate(const QString& entry, FileArguments& file) {
+    m_dates.isStatic = 0;
+    m_dates.dateText.clear();
+    const QString path = sidecarPath(entry);
+    const std::optional<Sidecar> sidecar = path.isEmpty() ? std::nullopt : readSidecar(path);
+    if (!sidecar)
+        return true;
+    file.sidecarCaptionArgs = sidecarCaptionArguments(sidecar->description);
+    if (sidecar->timestamp != 0)
+        m_dates.dateText = localdates::utcText(sidecar->timestamp);
+    if (sidecar->hasGeodata)
+        file.sidecarPosition = sidecarPosition(*sidecar);
+    return true;
+}
+
+void DateSteps::addArguments(const BatchForm& form, bool movie, FileArguments& file) {
+    addDateAndBurstArguments(m_dates, m_fileHasDate, form.CheckBoxCreateDate, movie, file);
+}
+
+void DateSteps::noteWritten(qsizetype index, const QStringList& dateArgs) {
+    m_shifted.insert(index, shiftedDateTags(dateArgs));
+}
+
+} // namespace batch

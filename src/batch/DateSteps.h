@@ -1,0 +1,53 @@
+#pragma once
+
+#include "batch/BatchForm.h"
+#include "batch/DateArguments.h"
+#include "batch/ExiftoolCommand.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace batch {
+
+// Reads one tag of the file being handled: the tag reader's first item, "0" when the file lacks
+// the tag.
+using TagReader = std::function<QString(const QString& tagName)>;
+
+// The date work of one batch run, by the form's date source (App::useDate): 0 new dates or a fixed
+// shift from the date rows, 1 and 2 the file's birth or modification time, 3 and 4 the file's or
+// its folders' names, 5 one of the file's tags, 6 its JSON side-car.
+class DateSteps {
+  public:
+    // Check phase: the checks of the date source, which tidy the form's date texts; then, when no
+    // problem was found, the run's new dates or fixed shift (source 0) or step (sources 3 and 4).
+    void check(BatchForm& form, QString& checkMessages);
+
+    // The date a file takes from its source; also in removal mode. The side-car adds its caption
+    // and position groups to the file. True when the file took a date that is set, not shifted.
+    bool takeFileDate(const BatchForm& form, const QString& entry, const TagReader& readTag,
+                      FileArguments& file);
+
+    // The file's date and burst arguments (not in removal mode).
+    void addArguments(const BatchForm& form, bool movie, FileArguments& file);
+
+    // The file at the list index was written with these date arguments.
+    void noteWritten(qsizetype index, const QStringList& dateArgs);
+
+    // The fixed shift in seconds that the run built, if it built one.
+    std::optional<qint64> fixedShift() const { return m_dates.fixedShift; }
+    // The date tags that the run shifted in the file at the list index (lower-cased).
+    QStringList shiftedTags(qsizetype index) const { return m_shifted.value(index); }
+
+  private:
+    bool takeSidecarDate(const QString& entry, FileArguments& file);
+
+    RunDates m_dates;
+    qint64 m_source = 0;
+    bool m_fileHasDate = true;
+    QHash<qsizetype, QStringList> m_shifted;
+};
+
+} // namespace batch

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The files' own dates: read as a date source, and set after the run to the date their tags hold.
+namespace batch {
+
+// A file system date-time (a file's birth or modification time) as ExifTool's date in local time;
+// empty when the file system keeps no such time.
+QString fileSystemDateText(const QDateTime& time);
+
+// The seconds that the file-date pass adds to a file's read-back date: the run's fixed shift, but
+// only while the create-date box is unticked and only when the run has not already shifted the tag
+// the date was read from (shiftedTags: lower-cased tag names); 0 otherwise.
+qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, const QString& dateTag,
+                     const QStringList& shiftedTags);
+
+// A file's new file date from the tag reader's items (1 to 6: year to second, of the first date tag
+// of the preferred order), in local time, moved by shiftSeconds. None when the items hold no date,
+// a year before 1970, or parts that form no date.
+std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shiftSeconds);
+
+} // namespace batch

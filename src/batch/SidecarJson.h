@@ -1,0 +1,41 @@
+#pragma once
+
+#include "batch/GeotagArguments.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The JSON side-car that a photo service's export puts beside each photo: its caption, the moment
+// the photo was taken and where. Only read, never changed.
+namespace batch {
+
+// The media file's side-car: the first of "IMG.JPG.json", "IMG.json",
+// "IMG.supplemental-metadata.json" and "IMG.JPG.supplemental-metadata.json" beside it that is a
+// regular file; empty when there is none.
+QString sidecarPath(const QString& mediaPath);
+
+struct Sidecar {
+    QString description;     // trimmed; empty: no caption
+    qint64 timestamp = 0;    // photoTakenTime in seconds since 1970 UTC; 0: no date
+    bool hasGeodata = false; // geoDataExif, else geoData, is an object
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+    std::optional<double> altitude;
+};
+
+// The side-car's entries; none when the text is no JSON whose first value is an object. Numbers
+// may be given as JSON numbers or as text; a coordinate of 9999 counts as absent.
+std::optional<Sidecar> parseSidecar(const QByteArray& text);
+
+// parseSidecar of the file's whole text; none when it cannot be read.
+std::optional<Sidecar> readSidecar(const QString& path);
+
+// The caption's six assignments ("-caption-abstract=" ... "-xpsubject="); none for an empty one.
+QStringList sidecarCaptionArguments(const QString& description);
+
+// The position groups of the side-car's coordinates, in the forms the Geotags page's fields give.
+PositionArguments sidecarPosition(const Sidecar& sidecar);
+
+} // namespace batch

@@ -1,0 +1,74 @@
+// What the geodata dialog's buttons and its map viewer do.
+
+#include "app/App.h"
+#include "dialogs/MapPage.h"
+#include "dialogs/PickedPosition.h"
+#include "dialogs/winGeodata.h"
+#include "mainwindow/Window1.h"
+#include "platform/HtmlViewer.h"
+#include "platform/Http.h"
+#include "platform/ModalSeam.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The position on the page, or nothing after telling the user that there is none to take.
+std::optional<PickedPosition> readPosition(platform::HtmlViewer* viewer) {
+    const QString value = viewer->EvaluateJavaScript(QStringLiteral("zzadr"), winGeodata::kReadTimeoutMs);
+    std::optional<PickedPosition> picked = readPickedPosition(value);
+    if (!picked)
+        AppInstance()->showMessage(App::ltErrorGeo(), QString());
+    return picked;
+}
+
+} // namespace
+
+void winGeodata::map_Opening(platform::HtmlViewer* viewer) {
+    const Window1* window = Window1Instance();
+    const QString query = mappage::startQuery(window->GeoLatitude->text(), window->GeoLongitude->text(),
+                                              AppInstance()->setCoords);
+    viewer->LoadURL(mappage::pageAddress(platform::siteBase(), mappage::mapFolder(), query));
+}
+
+void winGeodata::map_Error(platform::HtmlViewer*, const QString& message) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kestrola"), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    platform::ModalSeam::execModal(&box);
+}
+
+void winGeodata::BtnGet3_Pressed(QPushButton*) {
+    const std::optional<PickedPosition> picked = readPosition(map);
+    if (!picked)
+        return;
+    Window1* window = Window1Instance();
+    window->GeoLatitude->setText(picked->latitude);
+    window->GeoLongitude->setText(picked->longitude);
+    if (picked->elevation)
+        window->GeoElevation->setText(*picked->elevation);
+    if (window->CheckBoxAddress->isChecked() && picked->address)
+        window->EditComment->setPlainText(*picked->address);
+    Close();
+    window->PopupMenuGeotag->setCurrentIndex(-1);
+}
+
+void winGeodata::BtnSetPref3_Pressed(QPushButton* button) {
+    const std::optional<PickedPosition> picked = readPosition(map);
+    if (!picked)
+        return;
+    App* app = AppInstance();
+    while (app->setCoords.size() < 2)
+        app->setCoords.append(QString());
+    app->setCoords[0] = picked->latitude;
+    app->setCoords[1] = picked->longitude;
+    app->Preferences(QStringLiteral("S"));
+    button->setEnabled(false);
+}
+
+void winGeodata::BtnCancel3_Pressed(QPushButton*) {
+    Close();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace presets {
+
+// The copyright text with its symbols written out: "©" as "Copyright (c)", then "®" as "Registered
+// Trademark (r)", then "™" as "Trademark (tm)".
+QString writeOutCopyrightSymbols(const QString& copyright);
+
+} // namespace presets

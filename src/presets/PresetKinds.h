@@ -1,0 +1,17 @@
+#pragma once
+
+#include "presets/PresetKind.h"
+
+class Window1;
+
+// The four kinds of preset on the main window: artist and copyright, keywords, geotags, camera and
+// lens. Each is made anew for one build or one choice; it refers to the window and the application
+// object, which outlive it.
+namespace presets {
+
+PresetKind artistPresets(Window1& window);
+PresetKind keywordPresets(Window1& window);
+PresetKind geotagPresets(Window1& window);
+PresetKind cameraPresets(Window1& window);
+
+} // namespace presets

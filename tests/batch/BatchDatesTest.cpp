@@ -1,0 +1,352 @@
+// Whole batch runs with dates through the real main window and the real ExifTool, each with its own
+// time zone: new dates and steps, shifts, dates from names, tags and side-cars, and file dates.
+#include "app/App.h"
+#include "batch/RunLog.h"
+#include "mainwindow/ListBox.h"
+#include "mainwindow/Window1.h"
+#include "platform/ModalSeam.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "support/ExiftoolReadBack.h"
+#include "support/MediaFixtures.h"
+#include "support/TestEnvironment.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using exiftool_readback::readTags;
+using media_fixtures::fingerprint;
+using platform::ModalSeam;
+
+namespace {
+
+enum Source { NewDates = 0, FileNames = 3, FolderNames = 4, ExifDate = 5, Sidecar = 6 };
+
+class BatchDates : public ::testing::Test {
+  protected:
+    BatchDates() {
+        ModalSeam::reset();
+        MediaFileTypes::initList();
+        MediaFileTypes::build();
+        app.Preferences(QStringLiteral("R")); // the default order of date tags
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        window->show();
+        for (QCheckBox* box : {window->CheckBoxPreserve, window->CheckBoxAutoFill, window->CheckBoxAutoFill1,
+                               window->CheckBoxRename, window->CheckBoxCreateDateFile,
+                               window->CheckBoxModifyDateFile, window->CheckBoxCreateDate})
+            box->setChecked(false);
+        window->CheckBoxOverwrite->setChecked(true);
+        window->EditOwnTags->clear();
+    }
+    ~BatchDates() override {
+        window->close(); // the next test opens a window of its own
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void useTimeZone(const QByteArray& zone) {
+        env.setVariable("TZ", zone);
+        tzset();
+    }
+
+    // The date source chosen in its menu, as the user would; the window sets up its fields.
+    void chooseSource(Source source) { window->PopupMenuDates->setCurrentIndex(source); }
+
+    static void type(QWidget* field, const QString& text) { QTest::keyClicks(field, text); }
+
+    QString media(const QString& name) {
+        const QString path = folder + u'/' + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        bool made = false;
+        if (name.endsWith(".png"))
+            made = media_fixtures::makePng(path);
+        else if (name.endsWith(".mp4"))
+            made = media_fixtures::makeMp4(path);
+        else
+            made = media_fixtures::makeJpeg(path);
+        EXPECT_TRUE(made) << name.toStdString();
+        return path;
+    }
+
+    // Tags a file holds before the run.
+    static void preset(const QString& path, const QStringList& assignments) {
+        platform::Shell shell;
+        shell.setTimeOut(30000);
+        shell.execute(QStringLiteral("/usr/bin/exiftool"),
+                      QStringList{QStringLiteral("-overwrite_original")} + assignments + QStringList{path});
+        ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void listFiles(const QStringList& files) {
+        app.theFiles = files;
+        window->showFileList();
+    }
+
+    static QStringList logLines() {
+        QStringList lines;
+        EXPECT_TRUE(platform::readLines(batch::RunLog::path(), lines));
+        return lines;
+    }
+
+    static QString modified(const QString& path) {
+        return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    TestEnvironment env{"Europe/Amsterdam"};
+    App app;
+    Window1* window = Window1Instance();
+    QString folder = env.folder(QStringLiteral("media"));
+};
+
+} // namespace
+
+TEST_F(BatchDates, NewDateWithIntervalAndBurstNumbersOverJpegPngAndMovie) {
+    const QString jpeg = media("1 first.jpg");
+    const QString png = media("2 second.png");
+    const QString movie = media("3 third.mp4");
+    listFiles({jpeg, png, movie});
+    chooseSource(NewDates);
+    for (auto [field, text] : {std::pair{window->EditYear, "2024"},
+                               {window->EditMonth, "2"},
+                               {window->EditDay, "29"},
+                               {window->EditHour, "7"},
+                               {window->EditMinute, "5"},
+                               {window->EditSubSecond, "5"},
+                               {window->EditMinute1, "1"},
+                               {window->EditSecond1, "30"},
+                               {window->EditSubSecond1, "1"}})
+        type(field, text);
+    window->CheckBoxCreateDate->setChecked(true);
+
+    app.processBatch();
+
+    const QJsonObject first = readTags(jpeg);
+    for (const char* tag : {"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"})
+        EXPECT_EQ(first.value(tag), "2024:02:29 07:05:00") << tag;
+    EXPECT_EQ(first.value("IPTC:TimeCreated"), "07:05:00+01:00"); // ExifTool adds the local offset
+    EXPECT_EQ(first.value("XMP-pmi:SequenceNumber"), 5);
+    EXPECT_EQ(first.value("ExifIFD:ImageNumber"), 5);
+    EXPECT_EQ(first.value("ExifIFD:SubSecTimeOriginal"), 5);
+
+    const QJsonObject second = readTags(png);
+    EXPECT_EQ(second.value("ExifIFD:DateTimeOriginal"), "2024:02:29 07:06:30");
+    EXPECT_EQ(second.value("XMP-pmi:SequenceNumber"), 6);
+
+    const QJsonObject third = readTags(movie);
+    for (const char* tag :
+         {"QuickTime:CreateDate", "QuickTime:ModifyDate", "Track1:TrackCreateDate", "Track1:TrackModifyDate",
+          "Track1:MediaCreateDate", "Track1:MediaModifyDate", "XMP-exif:DateTimeOriginal"})
+        EXPECT_EQ(third.value(tag), "2024:02:29 07:08:00") << tag;
+    EXPECT_EQ(third.value("XMP-pmi:SequenceNumber"), 7);
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 12) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[9].contains("-api largefilesupport=1"));
+    EXPECT_EQ(window->EditSecond->text(), "0"); // the fields as the checks tidied them
+    EXPECT_EQ(window->EditHour1->text(), "");
+    EXPECT_EQ(app.isStatic, 0);
+}
+
+TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
+    const QString both = media("a.jpg");
+    preset(both, {"-DateTimeOriginal=2024:05:12 14:30:22", "-CreateDate=2024:05:12 14:30:22"});
+    const QString createOnly = media("b.jpg");
+    preset(createOnly, {"-CreateDate=2024:05:12 14:30:22"});
+    listFiles({both, createOnly});
+    chooseSource(NewDates);
+    type(window->EditDay1, "-1");
+    type(window->EditHour1, "-2");
+    EXPECT_EQ(window->StaticText16->text(), App::ltTab1TimeFix());
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    app.processBatch();
+
+    EXPECT_EQ(readTags(both).value("ExifIFD:DateTimeOriginal"), "2024:05:11 12:30:22");
+    EXPECT_EQ(readTags(both).value("ExifIFD:CreateDate"), "2024:05:12 14:30:22"); // the box was unticked
+    EXPECT_FALSE(readTags(createOnly).contains("ExifIFD:DateTimeOriginal"));
+    // The first file's date was shifted by ExifTool, the second's is shifted here.
+    EXPECT_EQ(modified(both), "2024-05-11 12:30:22");
+    EXPECT_EQ(modified(createOnly), "2024-05-11 12:30:22");
+    EXPECT_EQ(window->EditHour1->text(), "2");
+    EXPECT_EQ(app.isStatic, -93600);
+    EXPECT_EQ(logLines().size(), 8); // reading the dates back adds nothing to the log
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
+}
+
+TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {
+    const QStringList files{media("a.png"), media("b.png")};
+    listFiles(files);
+    chooseSource(NewDates);
+    for (auto [field, text] : {std::pair{window->EditYear, "2023"},
+                               {window->EditMonth, "5"},
+                               {window->EditDay, "12"},
+                               {window->EditHour, "14"},
+                               {window->EditMinute, "30"},
+                               {window->EditSecond, "22"},
+                               {window->EditHour1, "1"}})
+        type(field, text);
+    window->CheckBoxModifyDateFile->setChecked(true);
+    window->CheckBoxCreateDateFile->setChecked(true);
+
+    app.processBatch();
+
+    EXPECT_EQ(modified(files[0]), "2023-05-12 14:30:22");
+    EXPECT_EQ(modified(files[1]), "2023-05-12 15:30:22");
+
+    // Only the creation date asked for, and nothing else to write: nothing changes, nothing is reported.
+    for (QLineEdit* field : {window->EditYear, window->EditMonth, window->EditDay, window->EditHour,
+                             window->EditMinute, window->EditSecond, window->EditSubSecond, window->EditHour1,
+                             window->EditMinute1, window->EditSecond1, window->EditSubSecond1})
+        field->clear();
+    window->CheckBoxModifyDateFile->setChecked(false);
+    const QByteArray before = fingerprint(files[0]);
+    listFiles({files[0]});
+    const QString shown = window->ProcInfo->text();
+
+    app.processBatch();
+
+    EXPECT_EQ(fingerprint(files[0]), before);
+    EXPECT_EQ(window->ProcInfo->text(), shown);
+}
+
+TEST_F(BatchDates, DatesFromFileNamesAndFolderNames) {
+    const QString named = media("IMG_20230512_143022.jpg");
+    const QString timeless = media("20230601-000000.png");
+    const QString noDate = media("IMG_0042_20230512.jpg");
+    const QByteArray noDateBefore = fingerprint(noDate);
+    listFiles({named, timeless, noDate});
+    chooseSource(FileNames);
+    EXPECT_EQ(window->EditFilenamePattern->currentText(), "%Y%m%d%h%i%s%x");
+    type(window->EditHour, "9");
+
+    app.processBatch();
+
+    EXPECT_EQ(readTags(named).value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(readTags(timeless).value("ExifIFD:DateTimeOriginal"), "2023:06:01 09:00:00");
+    EXPECT_EQ(fingerprint(noDate), noDateBefore); // month 20 is no date: nothing to write
+    EXPECT_EQ(logLines().size(), 8);
+
+    const QString inDatedFolder = media("2023-07-31 Trip/x.jpg");
+    const QString inPlainFolder = media("zz plain/y.jpg");
+    listFiles({inDatedFolder, inPlainFolder});
+    chooseSource(FolderNames);
+    type(window->EditHour, "9");
+
+    app.processBatch();
+
+    EXPECT_EQ(readTags(inDatedFolder).value("ExifIFD:DateTimeOriginal"), "2023:07:31 09:00:00");
+    // No folder of the second file holds a date: it gets the date of the file before.
+    EXPECT_EQ(readTags(inPlainFolder).value("ExifIFD:DateTimeOriginal"), "2023:07:31 09:00:00");
+}
+
+TEST_F(BatchDates, DateFromAnotherTagAndFileDatesFromIt) {
+    const QString dated = media("a.jpg");
+    preset(dated, {"-CreateDate=2021:03:04 05:06:07"});
+    const QString lacking = media("b.jpg");
+    const QString zeroDate = media("c.jpg");
+    preset(zeroDate, {"-CreateDate#=0000:00:00 00:00:00"});
+    const QByteArray zeroBefore = fingerprint(zeroDate);
+    listFiles({dated, lacking, zeroDate});
+    chooseSource(ExifDate);
+    window->EditEXIFdate->clearEditText();
+    type(window->EditEXIFdate->lineEdit(), "CreateDate");
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    app.processBatch();
+
+    EXPECT_EQ(readTags(dated).value("ExifIFD:DateTimeOriginal"), "2021:03:04 05:06:07");
+    EXPECT_EQ(readTags(lacking).value("ExifIFD:DateTimeOriginal"),
+              "2021:03:04 05:06:07"); // the file before's
+    EXPECT_FALSE(readTags(zeroDate).contains("ExifIFD:DateTimeOriginal"));
+    EXPECT_EQ(fingerprint(zeroDate), zeroBefore);
+    EXPECT_EQ(modified(dated), "2021-03-04 05:06:07");
+    EXPECT_EQ(modified(lacking), "2021-03-04 05:06:07");
+    EXPECT_EQ(logLines().size(), 8); // the tag reads and the file-date pass log nothing
+}
+
+TEST_F(BatchDates, SidecarCaptionDateAndPositionSouthBelowSeaLevel) {
+    useTimeZone("Asia/Tokyo"); // the side-car's moment is written in UTC whatever the zone
+    const QString fromSidecar = media("IMG_1.jpg");
+    writeFile(fromSidecar + ".json", R"({"title":"IMG_1.jpg",
+        "description":"  Bondi \"beach\" & 100% Пляж 海 ",
+        "photoTakenTime":{"timestamp":"1560347405","formatted":"12 Jun 2019"},
+        "geoData":{"latitude":-33.8688,"longitude":151.2093,"altitude":-12.5}})");
+    const QString broken = media("IMG_2.jpg");
+    preset(broken, {"-Caption-Abstract=Old", "-GPSLatitude=52.1", "-GPSLatitudeRef=N", "-GPSLongitude=6.2",
+                    "-GPSLongitudeRef=E"});
+    writeFile(folder + "/IMG_2.json", R"({"description":"New","geoData":{"latitude":1)");
+    listFiles({fromSidecar, broken});
+    chooseSource(Sidecar);
+    EXPECT_FALSE(window->EditCaption->isEnabled());
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    app.processBatch();
+
+    const QJsonObject first = readTags(fromSidecar, {"-n"});
+    for (const char* tag :
+         {"XMP-dc:Description", "IFD0:ImageDescription", "XMP-dc:Title", "IFD0:XPTitle", "IFD0:XPSubject"})
+        EXPECT_EQ(first.value(tag), "Bondi \"beach\" & 100% Пляж 海") << tag;
+    // IPTC keeps non-Latin letters only in its UTF-8 character set, which the caption's own work sets.
+    EXPECT_TRUE(first.value("IPTC:Caption-Abstract").toString().startsWith("Bondi \"beach\" & 100% "));
+    EXPECT_EQ(first.value("ExifIFD:DateTimeOriginal"), "2019:06:12 13:50:05");
+    EXPECT_EQ(first.value("GPS:GPSLatitudeRef"), "S");
+    EXPECT_EQ(first.value("GPS:GPSLatitude"), 33.8688);
+    EXPECT_EQ(first.value("GPS:GPSLongitudeRef"), "E");
+    EXPECT_EQ(first.value("GPS:GPSAltitudeRef"), 1); // below sea level
+    EXPECT_EQ(first.value("GPS:GPSAltitude"), 12.5);
+    EXPECT_EQ(first.value("XMP-exif:GPSLatitude"), -33.8688);
+    EXPECT_EQ(first.value("XMP-exif:GPSAltitudeRef"), 1);
+    EXPECT_EQ(first.value("IFD0:Artist"), "Ann");
+
+    const QJsonObject second = readTags(broken, {"-n"});
+    EXPECT_EQ(second.value("IFD0:Artist"), "Ann"); // written, but nothing from its broken side-car
+    EXPECT_EQ(second.value("IPTC:Caption-Abstract"), "Old");
+    EXPECT_EQ(second.value("GPS:GPSLatitude"), 52.1);
+    EXPECT_EQ(second.value("GPS:GPSLatitudeRef"), "N");
+    EXPECT_FALSE(second.contains("XMP-dc:Description"));
+    EXPECT_FALSE(second.contains("ExifIFD:DateTimeOriginal"));
+    EXPECT_EQ(app.isStatic, 0);
+}
+
+TEST_F(BatchDates, DateChecksStopTheRunWithOneMessageAndTidyTheFields) {
+    const QString path = media("a.jpg");
+    const QByteArray before = fingerprint(path);
+    listFiles({path});
+    chooseSource(NewDates);
+    for (auto [field, text] : {std::pair{window->EditYear, "2023"},
+                               {window->EditMonth, "02"},
+                               {window->EditDay, "29"},
+                               {window->EditMinute1, "75"}})
+        type(field, text);
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+
+    app.processBatch();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_TRUE(ModalSeam::showings()[0].text.contains(
+        "Incorrect day of month : 29 (01...28)\nSome 'Date Original' fields do not contain any data\n"
+        " Interval: Incorrect number of minutes : 75 (+/-00...+/-59)\n"))
+        << ModalSeam::showings()[0].text.toStdString();
+    EXPECT_EQ(fingerprint(path), before);
+    EXPECT_FALSE(QFile::exists(batch::RunLog::path()));
+    EXPECT_EQ(app.theFiles, QStringList{path});
+    QStringList shown;
+    for (QLineEdit* field :
+         {window->EditMonth, window->EditHour, window->EditMinute, window->EditSecond, window->EditSubSecond,
+          window->EditDay1, window->EditSecond1, window->EditSubSecond1})
+        shown << field->text();
+    EXPECT_EQ(shown, QStringList({"2", "", "0", "0", "0", "", "0", "0"}));
+    EXPECT_FALSE(app.isProcessing);
+}

@@ -1,0 +1,92 @@
+#include "dialogs/PrefsDialogTestSupport.h"
+
+#include "app/PreferencesFile.h"
+#include "app/ToolLocator.h"
+#include "mainwindow/Window1.h"
+#include "platform/Folders.h"
+#include "platform/ModalSeam.h"
+#include "platform/OpenFileDialog.h"
+#include "platform/SharedInstance.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+void PrefsDialogTest::SetUp() {
+    platform::ModalSeam::reset();
+    ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
+    env.setVariable("PATH", env.folder(QStringLiteral("bin")).toUtf8());
+    app.Preferences(QStringLiteral("R"));
+    app.exifTags = {"artist", "gpsdatetime", "gpslatitude", "gpslongitude", "rating", "title"};
+}
+
+void PrefsDialogTest::TearDown() {
+    platform::setOpenFileAnswerForTesting(nullptr);
+    if (winPrefs* open = platform::SharedInstance<winPrefs>::openOrNull())
+        open->PushButton2->click();
+    if (Window1* window = platform::SharedInstance<Window1>::openOrNull())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+winPrefs* PrefsDialogTest::open() {
+    dialog = winPrefsInstance();
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    return dialog;
+}
+
+QStringList PrefsDialogTest::fileSection(const QString& header) const {
+    QStringList lines;
+    EXPECT_TRUE(platform::readLines(platform::preferencesFile(preferencesFileName), lines));
+    const qsizetype start = lines.indexOf(header);
+    EXPECT_GE(start, 0) << header.toStdString();
+    QStringList values;
+    for (qsizetype i = start + 1; i < lines.size() && !lines.at(i).isEmpty() && !lines.at(i).startsWith(u'[');
+         ++i)
+        values << lines.at(i);
+    return values;
+}
+
+QByteArray PrefsDialogTest::fileBytes() const {
+    QFile file(platform::preferencesFile(preferencesFileName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void PrefsDialogTest::focus(QWidget* control) {
+    control->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+}
+
+void PrefsDialogTest::pressTab() {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Tab);
+}
+
+void PrefsDialogTest::click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void PrefsDialogTest::type(QWidget* control, const QString& text) {
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (codePoint == U'\n')
+            QTest::keyClick(control, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
+                                Qt::NoModifier);
+    }
+}
+
+QString PrefsDialogTest::makeTool(const QString& relativePath) const {
+    const QString path = env.makeScript(relativePath);
+    EXPECT_TRUE(QFileInfo(path).isExecutable()) << path.toStdString();
+    return path;
+}
