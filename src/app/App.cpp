@@ -43,9 +43,10 @@ bool App::waitCursorShown() const {
     return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
 
-void App::Quit() {
+void App::Quit(int exitCode) {
     // The opening runs inside the event loop, so the request reaches it; callers check
     // quitRequested() to stop their own remaining steps.
     m_quitRequested = true;
+    m_exitCode = exitCode;
     QCoreApplication::quit();
 }

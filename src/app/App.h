@@ -107,10 +107,14 @@ class App : public QObject {
     // The wait pointer (true) or the standard pointer (false), for the whole application.
     void setWaitCursor(bool wait);
     bool waitCursorShown() const;
-    // Asks the program to quit; the opening stops at such a request.
-    void Quit();
+    // Asks the program to quit with the given exit code; the opening stops at such a request.
+    void Quit(int exitCode = 0);
     bool quitRequested() const {
         return m_quitRequested;
+    }
+    // The exit code of the last quit request.
+    int requestedExitCode() const {
+        return m_exitCode;
     }
     MenuBar1* MenuBar() const {
         return m_menuBar;
@@ -124,6 +128,7 @@ class App : public QObject {
 
   private:
     bool m_quitRequested = false;
+    int m_exitCode = 0;
     MenuBar1* m_menuBar = nullptr;
 };
 

@@ -2,22 +2,38 @@
 #include "app/VersionCheck.h"
 #include "app/WritableTags.h"
 #include "mainwindow/Window1.h"
+#include "platform/Exceptions.h"
 #include "platform/Folders.h"
 #include "platform/Shell.h"
 
 #include <QSysInfo>
 
 namespace {
+
 constexpr int kToolTimeOutMs = 10000;
+constexpr int kExitWithoutPreferences = 1;
+
+// Without its preferences file the program cannot keep what the user sets: the user is told why,
+// and the program ends with an error code.
+bool readPreferencesOrQuit(App& app) {
+    try {
+        app.Preferences(QStringLiteral("R"));
+        return true;
+    } catch (const platform::IOException& error) {
+        app.showMessage(App::ltMsgPrefsUnreadable().arg(QString::fromStdString(error.what())), QString());
+        app.Quit(kExitWithoutPreferences);
+        return false;
+    }
 }
+
+} // namespace
 
 // Each step that may ask the program to quit is followed by a check, so that nothing after such a
 // request runs (and a missing ExifTool gives one message only).
 void App::Event_Opening() {
     errMsg.clear();
     AllowAutoQuit(true);
-    Preferences(QStringLiteral("R"));
-    if (quitRequested())
+    if (!readPreferencesOrQuit(*this))
         return;
     Window1Instance()->show();
     osversionText = QSysInfo::prettyProductName();
@@ -32,6 +48,8 @@ void App::Event_Opening() {
 
     platform::Shell shell;
     shell.setTimeOut(kToolTimeOutMs);
+    // A warning on the error output (a Perl locale warning, a configuration file) is no tag name.
+    shell.setMergeErrorOutput(false);
     shell.execute(pathToExiftool, {QStringLiteral("-listw")});
     const auto tags = parseWritableTags(shell.result());
     shell.close();

@@ -21,16 +21,20 @@ int lastErrorNumber() {
 void writeOrThrow(const QString& path, const QStringList& lines) {
     QString error;
     errno = 0;
-    if (!platform::writeLinesAtomically(path, lines, &error))
-        throw platform::IOException(QStringLiteral("Cannot save %1: %2").arg(path, error), lastErrorNumber());
+    if (!platform::writeLinesAtomically(path, lines, &error)) {
+        const int errorNumber = lastErrorNumber(); // before the text lookup can change errno
+        throw platform::IOException(App::ltErrPrefsSave().arg(path, error), errorNumber);
+    }
 }
 
 QStringList readOrThrow(const QString& path) {
     QStringList lines;
     QString error;
     errno = 0;
-    if (!platform::readLines(path, lines, &error))
-        throw platform::IOException(QStringLiteral("Cannot read %1: %2").arg(path, error), lastErrorNumber());
+    if (!platform::readLines(path, lines, &error)) {
+        const int errorNumber = lastErrorNumber();
+        throw platform::IOException(App::ltErrPrefsRead().arg(path, error), errorNumber);
+    }
     return lines;
 }
 

@@ -12,6 +12,8 @@ QStringList App::readEXIF(platform::Shell* shell, qint64 index, const QString& t
     platform::Shell& runner = shell ? *shell : ownShell;
     // An absolute path never begins with "-", so ExifTool cannot take the file for an option.
     const QString file = QFileInfo(theFiles[index]).absoluteFilePath();
+    // Only the standard output is the dump; a warning on the error output would read as a tag line.
+    runner.setMergeErrorOutput(false);
     runner.execute(pathToExiftool, {QStringLiteral("-S"), QStringLiteral("-g0"), file});
     exifData = tagdump::splitLines(runner.result());
     if (!shell)

@@ -169,8 +169,10 @@ void emptyReadLists(App& app) {
 }
 
 void completeReadLists(App& app) {
-    if (app.setCoords.isEmpty())
-        app.setCoords = defaultCoords;
+    // The first two entries are the default latitude and longitude, which readers rely on: a
+    // missing one takes its default.
+    while (app.setCoords.size() < defaultCoords.size())
+        app.setCoords << defaultCoords[app.setCoords.size()];
     // Lists read from the file end with one empty place more than a save writes.
     app.setDates = app.setDates.isEmpty() ? defaultDates : padded(app.setDates, savedDates, savedDates + 1);
     app.setNumbers =

@@ -45,12 +45,15 @@ void OpenDefaultWindow() {
     Window1Instance();
 }
 
-int RunProgram() {
+void InstallErrorReporter() {
     platform::setUnhandledErrorReporter([](const QString& what) {
         if (App* app = AppInstance())
-            app->showMessage(QStringLiteral("An unexpected error ended the last action:\r") + what,
-                             QString());
+            app->showMessage(App::ltErrUnexpected() + u'\r' + what, QString());
     });
+}
+
+int RunProgram() {
+    InstallErrorReporter();
     if (!platform::guarded(StartupInit))
         return 1;
     // The opening runs inside the event loop, so that a quit request during it takes effect.
@@ -59,7 +62,9 @@ int RunProgram() {
         if (!AppInstance()->quitRequested())
             platform::guarded(OpenDefaultWindow);
     });
-    const int exitCode = QApplication::exec();
+    int exitCode = QApplication::exec();
+    if (AppInstance()->quitRequested())
+        exitCode = AppInstance()->requestedExitCode();
     g_appObject.reset();
     return exitCode;
 }

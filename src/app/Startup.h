@@ -10,3 +10,5 @@ void InitMediaFileTypes();
 void CreateAppObject();
 void BindMenuHandlers();
 void OpenDefaultWindow();
+// An error that ends an action is shown to the user through the message dialog.
+void InstallErrorReporter();

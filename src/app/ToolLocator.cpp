@@ -100,9 +100,11 @@ QString ToolLocator::locate(const Tool& tool, const QString& givenPath) const {
     return quoted(path);
 }
 
+// A relative path would be taken against whatever the working folder happens to be, and could run
+// a program planted there; it counts as not given. So does a file that cannot be run.
 QString ToolLocator::fromGivenPath(const Tool& tool, const QString& givenPath) const {
     const QString path = platform::Shell::programFromStoredPath(givenPath);
-    if (path.isEmpty() || path.contains(u'"'))
+    if (path.isEmpty() || path.contains(u'"') || !QDir::isAbsolutePath(path))
         return {};
     const QFileInfo info(path);
     if (info.isDir()) {
@@ -113,8 +115,8 @@ QString ToolLocator::fromGivenPath(const Tool& tool, const QString& givenPath) c
         }
         return {};
     }
-    if (info.isFile() && containsAnyWord(info.absoluteFilePath(), tool.words))
-        return info.absoluteFilePath();
+    if (isExecutableFile(path) && containsAnyWord(path, tool.words))
+        return path;
     return {};
 }
 

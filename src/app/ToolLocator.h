@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Finds an outside tool's executable: first at a path the user gave (a file or a folder), then in the
-// absolute directories of $PATH, then below /opt/<folder>/. Works on the file system only; nothing
-// is run.
+// Finds an outside tool's executable: first at a path the user gave (an absolute path of an
+// executable file or of a folder), then in the absolute directories of $PATH, then below
+// /opt/<folder>/. Works on the file system only; nothing is run.
 class ToolLocator {
   public:
     // One executable name with the folder below the /opt root that is searched for it.
@@ -31,7 +31,8 @@ class ToolLocator {
     static ToolLocator fromEnvironment();
     static void setOptRootForTesting(const QString& root);
 
-    // The tool's full path between double quotes, or the empty text when it is nowhere.
+    // The tool's full path between double quotes, or the empty text when it is nowhere. A given path
+    // that is relative, or a file that is not executable, counts as not given: the search goes on.
     QString locate(const Tool& tool, const QString& givenPath) const;
 
     // The absolute entries of a PATH value, in order; empty and relative entries are left out.

@@ -37,8 +37,8 @@ bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file);
 // ExifTool's arguments for one file, the program itself not included: the fixed options, the
 // movie, overwrite and preserve options, the IPTC character-set arguments (when the file gets text),
 // own tags, metadata, side-car caption, XMP and EXIF positions and the movie coordinates (the
-// side-car's in place of the run's), file-name, date and burst arguments, and the file's absolute
-// path last. Each value stays one argument, whatever characters it holds.
+// side-car's in place of the run's), file-name, date and burst arguments, and the file's absolute path
+// last. Each value stays one argument, whatever characters it holds.
 QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
                               const QString& filePath);
 

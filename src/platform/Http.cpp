@@ -49,8 +49,22 @@ std::optional<QString> sendSync(const QByteArray& method, const QString& url, in
     return body;
 }
 
+namespace {
+std::function<void(const QString&)>& urlOpenerSlot() {
+    static std::function<void(const QString&)> opener;
+    return opener;
+}
+} // namespace
+
 void showUrl(const QString& url) {
-    QDesktopServices::openUrl(QUrl(url));
+    if (urlOpenerSlot())
+        urlOpenerSlot()(url);
+    else
+        QDesktopServices::openUrl(QUrl(url));
+}
+
+void setUrlOpenerForTesting(std::function<void(const QString&)> opener) {
+    urlOpenerSlot() = std::move(opener);
 }
 
 } // namespace platform

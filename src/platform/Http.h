@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -16,5 +17,7 @@ void setSiteBaseForTesting(const QString& base);
 
 // Opens an address in the default browser.
 void showUrl(const QString& url);
+// Tests put their own opener here; an empty function restores the browser.
+void setUrlOpenerForTesting(std::function<void(const QString&)> opener);
 
 } // namespace platform

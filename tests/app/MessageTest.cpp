@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::ModalSeam;
@@ -54,16 +55,20 @@ TEST_F(MessageTest, KindsDecideTheButtonsAndTheAnswer) {
 
 TEST_F(MessageTest, ClosedWithoutButtonKeepsTheOldAnswer) {
     app.msgOK = 5;
-    ModalSeam::queueAnswer([](QDialog* dialog) {
+    ModalSeam::queueAnswer([this](QDialog* dialog) {
         // Escape and the window manager's close do nothing: the dialog stays open.
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(dialog, &escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog->close());
         EXPECT_TRUE(dialog->isVisible());
-        // Return presses the default button, OK.
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog, &enter);
+        EXPECT_EQ(app.msgOK, 5);
+        // The program closes it without a button, as the end of a batch run closes its note.
+        MessageInstance()->Close();
     });
+    app.showMessage(QStringLiteral("x"), QStringLiteral("C"));
+    EXPECT_EQ(app.msgOK, 5);
+
+    // Return presses the default button, OK.
+    ModalSeam::queueAnswer([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     app.showMessage(QStringLiteral("x"), QStringLiteral("C"));
     EXPECT_EQ(app.msgOK, 1);
 }

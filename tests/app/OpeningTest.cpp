@@ -4,6 +4,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
+#include "support/FakeTools.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestEnvironment.h"
 
@@ -27,16 +28,14 @@ class Opening : public ::testing::Test {
         env.setVariable("PATH", "/usr/bin");
     }
 
-    // An "exiftool" in its own folder on PATH that prints the given text.
-    void fakeExiftool(const QByteArray& output) {
+    // An "exiftool" in its own folder on PATH that runs the given script.
+    void fakeExiftoolScript(const QByteArray& body) {
         const QString folder = env.folder(QStringLiteral("fake"));
-        QFile file(folder + QStringLiteral("/exiftool"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '" + output + "'\n");
-        file.close();
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
+        ASSERT_TRUE(fake_tools::writeScript(folder + QStringLiteral("/exiftool"), body));
         env.setVariable("PATH", folder.toUtf8());
     }
+    // An "exiftool" in its own folder on PATH that prints the given text.
+    void fakeExiftool(const QByteArray& output) { fakeExiftoolScript("printf '" + output + "'\n"); }
 
     TestEnvironment env;
     App app;
@@ -115,4 +114,48 @@ TEST_F(Opening, VersionNoticeComesLastButOne) {
     EXPECT_TRUE(ModalSeam::showings()[0].text.contains(QStringLiteral("(v11.0)")));
     EXPECT_EQ(app.useDate, 0);
     EXPECT_FALSE(app.quitRequested());
+}
+
+// A harmless warning on ExifTool's error output (a Perl locale warning, a configuration file that
+// speaks) is no part of the tag listing.
+TEST_F(Opening, WarningOnTheErrorOutputDoesNotSpoilTheTagListing) {
+    fakeExiftoolScript("echo '" + fake_tools::warningLine().toUtf8() +
+                       "' >&2\nprintf 'Writable tags:\\n Artist Copyright\\n'\n");
+    app.Event_Opening();
+    EXPECT_FALSE(app.quitRequested());
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    EXPECT_EQ(app.exifTags, QStringList({QStringLiteral("artist"), QStringLiteral("copyright")}));
+}
+
+// A stored ExifTool path that is relative, or names a file that cannot run, is passed over: the
+// installed ExifTool is found, and nothing planted in the working folder runs.
+TEST_F(Opening, UnusableStoredExiftoolPathGivesWayToTheInstalledOne) {
+    const QString work = env.folder(QStringLiteral("work"));
+    const QString ranMark = env.root() + QStringLiteral("/planted-ran");
+    ASSERT_TRUE(
+        fake_tools::writeScript(work + QStringLiteral("/exiftool"),
+                                "touch '" + ranMark.toUtf8() + "'\nprintf 'Writable tags:\\n planted\\n'\n"));
+    QFile notes(work + QStringLiteral("/exiftool notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    QDir::setCurrent(work);
+    fakeExiftool("Writable tags:\\n installed\\n");
+    const QString installed = env.folder(QStringLiteral("fake")) + QStringLiteral("/exiftool");
+
+    for (const QString& stored :
+         {QStringLiteral("exiftool"), QStringLiteral("./exiftool"), notes.fileName()}) {
+        SCOPED_TRACE(stored.toStdString());
+        ModalSeam::reset();
+        QFile prefs(env.config() + QStringLiteral("/kst-prefs.ini"));
+        ASSERT_TRUE(prefs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        prefs.write("\n[paths]\n\"" + stored.toUtf8() + "\"{|}{|}\n");
+        prefs.close();
+        App fresh;
+        fresh.Event_Opening();
+        EXPECT_FALSE(fresh.quitRequested());
+        EXPECT_TRUE(ModalSeam::showings().isEmpty());
+        EXPECT_EQ(fresh.pathToExiftool, u'"' + installed + u'"');
+        EXPECT_EQ(fresh.exifTags, QStringList{QStringLiteral("installed")});
+    }
+    EXPECT_FALSE(QFile::exists(ranMark));
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/TagDump.h"
 #include "platform/Shell.h"
+#include "support/FakeTools.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -200,6 +201,9 @@ TEST_F(TagReader, ReadsNumberAndDatesFromAFileWithAnAwkwardName) {
 
 TEST_F(TagReader, MissingTagsAndAGivenShell) {
     makePhoto(QStringLiteral("-plain name.jpg"), {QStringLiteral("-ImageNumber=12")});
+    // A relative entry that ExifTool would take for an option, were it passed on as it stands.
+    QDir::setCurrent(env.folder(QStringLiteral("photos")));
+    app.theFiles[0] = QStringLiteral("-plain name.jpg");
     app.setDates = {QStringLiteral("0-DateTimeOriginal"),
                     QStringLiteral("1-CreateDate"),
                     QStringLiteral("7-"),
@@ -219,4 +223,16 @@ TEST_F(TagReader, MissingTagsAndAGivenShell) {
               QStringList(8, QStringLiteral("0")));
     EXPECT_FALSE(app.exifData.contains(QStringLiteral("ImageNumber: 12")));
     EXPECT_THROW(app.readEXIF(&shell, 2, QString()), std::out_of_range);
+}
+
+// The dump is ExifTool's standard output only: a warning on its error output is no tag line.
+TEST_F(TagReader, WarningOnTheErrorOutputIsNoTagLine) {
+    const QString tool = env.folder(QStringLiteral("tools")) + QStringLiteral("/exiftool");
+    ASSERT_TRUE(fake_tools::writeScript(tool, fake_tools::warningThenExiftool()));
+    app.pathToExiftool = u'"' + tool + u'"';
+    makePhoto(QStringLiteral("photo.jpg"), {QStringLiteral("-DateTimeOriginal=2021:05:04 12:34:56")});
+
+    EXPECT_EQ(app.readEXIF(nullptr, 0, QString()), items({"000", "2021", "05", "04", "12", "34", "56", "0"}));
+    EXPECT_TRUE(app.exifData.contains(QStringLiteral("FileName: photo.jpg")));
+    EXPECT_FALSE(app.exifData.contains(fake_tools::warningLine()));
 }

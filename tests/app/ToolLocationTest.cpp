@@ -53,6 +53,10 @@ TEST_F(ToolLocation, GivenPathIsTriedFirstInAnyStoredOrTypedForm) {
     const QString nested = makeFile(QStringLiteral("folder/a/b/exiftool"));
     makeFile(QStringLiteral("folder/a/notes-exiftool.txt"), false);
     const QString perl = makeFile(QStringLiteral("bin/perl"));
+    const QString wordOnly = makeFile(QStringLiteral("bin/exiftool-wrapper"));
+    // A planted program in the working folder is never taken for a relative given path.
+    QDir::setCurrent(env.root());
+    makeFile(QStringLiteral("exiftool"));
 
     struct Case {
         QString given;
@@ -62,13 +66,18 @@ TEST_F(ToolLocation, GivenPathIsTriedFirstInAnyStoredOrTypedForm) {
         {quoted(installed), installed},                               // stored form
         {installed, installed},                                       // typed, holding blanks
         {QStringLiteral("  ") + quoted(installed) + u' ', installed}, // blanks around the quotes
-        {readme, readme},                                             // the word is enough for a file
-        {dir(QStringLiteral("folder")), nested},                      // a folder is searched
-        {installed + QStringLiteral(".gone"), fallback},              // missing file
-        {dir(QStringLiteral("exiftool-docs")), fallback},             // folder without the tool
-        {perl, fallback},                                             // a file without the word
-        {u'"' + installed, fallback},                                 // an unmatched quote
-        {QStringLiteral("/tmp/ex\"iftool"), fallback},                // a quote inside
+        {wordOnly, wordOnly},                                         // the word is enough for a file
+        {readme, fallback},                                           // but it must be executable
+        {QStringLiteral("exiftool"), fallback},                       // relative: not given
+        {quoted(QStringLiteral("./exiftool")), fallback},             // relative in stored form
+        {QStringLiteral("My Tools/Image-ExifTool/exiftool"), fallback},
+        {QStringLiteral("folder"), fallback},             // a relative folder too
+        {dir(QStringLiteral("folder")), nested},          // a folder is searched
+        {installed + QStringLiteral(".gone"), fallback},  // missing file
+        {dir(QStringLiteral("exiftool-docs")), fallback}, // folder without the tool
+        {perl, fallback},                                 // a file without the word
+        {u'"' + installed, fallback},                     // an unmatched quote
+        {QStringLiteral("/tmp/ex\"iftool"), fallback},    // a quote inside
         {QString(), fallback},
     };
     for (const Case& c : cases)

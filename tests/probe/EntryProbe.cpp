@@ -1,0 +1,61 @@
+#include "app/App.h"
+#include "app/Startup.h"
+#include "app/ToolLocator.h"
+#include "mainwindow/Window1.h"
+#include "platform/ExceptionGuard.h"
+#include "platform/Http.h"
+#include "platform/ModalSeam.h"
+#include "platform/SharedInstance.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+// The program's entry as a process of its own, started by tests with a command line of their
+// choice: main's two lines, with dialogs answered at once by the modal seam. Each message shown is
+// printed. Once the opening has finished with the main window on screen, the probe prints what the
+// opening left and closes that window, so that the program ends by itself; the exit code is
+// RunProgram's.
+
+namespace {
+
+void print(const QString& line) {
+    std::fputs((line + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+int openMainWindows() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Window1*>(widget) && platform::isOpen(widget))
+            ++count;
+    return count;
+}
+
+void reportOnceTheOpeningIsDone(QTimer& watcher) {
+    const App* app = AppInstance();
+    Window1* window = platform::SharedInstance<Window1>::openOrNull();
+    if (!app || app->pathToTemp.isEmpty() || !window || !window->isVisible())
+        return;
+    watcher.stop();
+    print(QStringLiteral("windows %1 files %2").arg(openMainWindows()).arg(app->theFiles.size()));
+    window->close();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::GuardedApplication application(argc, argv);
+    platform::ModalSeam::setActive(true);
+    platform::setSiteBaseForTesting(QString());
+    ToolLocator::setOptRootForTesting(
+        qEnvironmentVariable("KESTROLA_PROBE_OPT_ROOT", QStringLiteral("/opt")));
+
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&watcher] { reportOnceTheOpeningIsDone(watcher); });
+    watcher.start(10);
+    const int exitCode = RunProgram();
+    for (const auto& showing : platform::ModalSeam::showings())
+        print(QStringLiteral("message ") + QString(showing.text).replace(u'\n', QStringLiteral("\\n")));
+    return exitCode;
+}

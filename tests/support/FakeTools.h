@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Outside tools that misbehave on purpose, written by a test into its own folder.
+namespace fake_tools {
+
+// Writes an executable /bin/sh script with the given body (its folder is made when missing).
+// Returns false when the file could not be written.
+bool writeScript(const QString& path, const QByteArray& body);
+
+// The body of an exiftool that prints a harmless warning on its error output, as Perl does for a
+// locale it does not know, and then runs the real ExifTool with the same arguments.
+QByteArray warningThenExiftool();
+
+// The warning line that warningThenExiftool() prints.
+QString warningLine();
+
+} // namespace fake_tools
