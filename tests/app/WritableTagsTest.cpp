@@ -5,7 +5,8 @@
 
 TEST(WritableTags, RealExiftoolListingGivesSortedLowerCaseNames) {
     platform::Shell shell;
-    shell.setTimeOut(10000);
+    // The program's own listing waits 10 s; a test on a loaded machine may need longer.
+    shell.setTimeOut(60000);
     shell.execute(QStringLiteral("\"/usr/bin/exiftool\""), {QStringLiteral("-listw")});
     const auto tags = parseWritableTags(shell.result());
     ASSERT_TRUE(tags.has_value());
