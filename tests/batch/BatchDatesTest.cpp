@@ -217,6 +217,25 @@ TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
 }
 
+TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
+    const QString photo = media("IMG_1.jpg");
+    preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});
+    listFiles({photo});
+    chooseSource(NewDates);
+    type(window->EditHour1, "1");
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("Поездка"));
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    app.processBatch();
+
+    const QString renamed = folder + QStringLiteral("/Поездка.jpg");
+    ASSERT_TRUE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(photo));
+    EXPECT_EQ(readTags(renamed).value("ExifIFD:DateTimeOriginal"), "2024:05:12 15:30:22");
+    EXPECT_EQ(modified(renamed), "2024-05-12 15:30:22");
+}
+
 TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {
     const QStringList files{media("a.png"), media("b.png")};
     listFiles(files);
