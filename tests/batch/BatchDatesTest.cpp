@@ -1,6 +1,7 @@
 // Whole batch runs with dates through the real main window and the real ExifTool, each with its own
 // time zone: new dates and steps, shifts, dates from names, tags and side-cars, and file dates.
 #include "app/App.h"
+#include "app/Toolbar1.h"
 #include "batch/RunLog.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
@@ -10,6 +11,7 @@
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
+#include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -98,6 +102,34 @@ class BatchDates : public ::testing::Test {
         QStringList lines;
         EXPECT_TRUE(platform::readLines(batch::RunLog::path(), lines));
         return lines;
+    }
+
+    // Drops the files on the window as the desktop would.
+    void dropFiles(const QStringList& paths) {
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        ASSERT_TRUE(dropOn(window, window->FileList->mapTo(window, QPoint(20, 20)), urls));
+    }
+
+    void showDatesPage() {
+        QTabBar* tabs = window->TabPanel1->findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        ASSERT_EQ(window->TabPanel1->currentIndex(), 1);
+    }
+
+    void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+    void pressProcess() {
+        QWidget* button = window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static void setModified(const QString& path, const QString& localTime) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromString(localTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                     QFileDevice::FileModificationTime));
     }
 
     static QString modified(const QString& path) {
@@ -183,6 +215,25 @@ TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
     EXPECT_EQ(app.isStatic, -93600);
     EXPECT_EQ(logLines().size(), 8); // reading the dates back adds nothing to the log
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
+}
+
+TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
+    const QString photo = media("IMG_1.jpg");
+    preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});
+    listFiles({photo});
+    chooseSource(NewDates);
+    type(window->EditHour1, "1");
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("Поездка"));
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    app.processBatch();
+
+    const QString renamed = folder + QStringLiteral("/Поездка.jpg");
+    ASSERT_TRUE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(photo));
+    EXPECT_EQ(readTags(renamed).value("ExifIFD:DateTimeOriginal"), "2024:05:12 15:30:22");
+    EXPECT_EQ(modified(renamed), "2024-05-12 15:30:22");
 }
 
 TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {
@@ -276,6 +327,25 @@ TEST_F(BatchDates, DateFromAnotherTagAndFileDatesFromIt) {
     EXPECT_EQ(logLines().size(), 8); // the tag reads and the file-date pass log nothing
 }
 
+TEST_F(BatchDates, ReadingTagsLeavesTheWritesOutputWholeInTheLog) {
+    const QString dated = media("a.jpg");
+    preset(dated, {"-CreateDate=2021:03:04 05:06:07"});
+    const QString notAnImage = folder + "/b.jpg";
+    writeFile(notAnImage, "no picture");
+    listFiles({dated, notAnImage});
+    chooseSource(ExifDate);
+    window->EditEXIFdate->clearEditText();
+    type(window->EditEXIFdate->lineEdit(), "CreateDate");
+
+    app.processBatch();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[6], "Shell error : 1");
+    // ExifTool tells why on its error output, which the log keeps after the tag reads too.
+    EXPECT_TRUE(lines[7].startsWith("Shell result : Error: Not a valid JPG")) << lines[7].toStdString();
+}
+
 TEST_F(BatchDates, SidecarCaptionDateAndPositionSouthBelowSeaLevel) {
     useTimeZone("Asia/Tokyo"); // the side-car's moment is written in UTC whatever the zone
     const QString fromSidecar = media("IMG_1.jpg");
@@ -349,4 +419,32 @@ TEST_F(BatchDates, DateChecksStopTheRunWithOneMessageAndTidyTheFields) {
         shown << field->text();
     EXPECT_EQ(shown, QStringList({"2", "", "0", "0", "0", "", "0", "0"}));
     EXPECT_FALSE(app.isProcessing);
+}
+
+TEST_F(BatchDates, ThroughTheWindowAShiftKeepsOrSetsTheFileDateAsTheBoxesSay) {
+    const QString photo = media("Фото 海.jpg");
+    preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});
+    setModified(photo, "2020-01-01 10:00:00");
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, NewDates));
+    typeText(window->EditHour1, "1"); // the Set-to row is blank: a fixed shift forward
+    click(window->CheckBoxPreserve);
+    ASSERT_TRUE(window->CheckBoxPreserve->isChecked());
+    dropFiles({photo});
+
+    pressProcess();
+
+    EXPECT_EQ(readTags(photo).value("ExifIFD:DateTimeOriginal"), "2024:05:12 15:30:22");
+    EXPECT_EQ(modified(photo), "2020-01-01 10:00:00"); // kept by the preserve box
+
+    click(window->CheckBoxModifyDateFile); // which unticks the preserve box
+    ASSERT_FALSE(window->CheckBoxPreserve->isChecked());
+    dropFiles({photo});
+
+    pressProcess();
+
+    EXPECT_EQ(readTags(photo).value("ExifIFD:DateTimeOriginal"), "2024:05:12 16:30:22");
+    EXPECT_EQ(modified(photo), "2024-05-12 16:30:22"); // the tag's date, shifted once
+    EXPECT_EQ(logLines().size(), 4);
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
 }

@@ -5,6 +5,7 @@
 #include "platform/ModalSeam.h"
 #include "preview/winDrawer.h"
 #include "support/MediaFixtures.h"
+#include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QApplication>
@@ -56,14 +57,7 @@ class FileList : public OpenedWindowTest {
 
     // Drops the items on the window as the desktop would; returns whether the drop was taken.
     bool drop(const QList<QUrl>& urls) {
-        QMimeData items;
-        items.setUrls(urls);
-        const QPoint at = window->FileList->mapTo(window, QPoint(20, 20));
-        QDragEnterEvent enter(at, Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &dropped);
-        return enter.isAccepted() && dropped.isAccepted();
+        return dropOn(window, window->FileList->mapTo(window, QPoint(20, 20)), urls);
     }
 
     bool drop(const QStringList& paths) {

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QStyleHints>
 #include <QTest>
 
@@ -43,4 +45,14 @@ bool clickListRow(QComboBox* box, int row) {
     }
     hints->setMouseDoubleClickInterval(interval);
     return opened && !list->isVisible();
+}
+
+bool dropOn(QWidget* window, const QPoint& at, const QList<QUrl>& urls) {
+    QMimeData items;
+    items.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &items, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &dropped);
+    return enter.isAccepted() && dropped.isAccepted();
 }

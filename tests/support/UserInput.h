@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
+#include <QUrl>
 
 class QComboBox;
 class QWidget;
@@ -16,3 +19,7 @@ void typeText(QWidget* widget, const QString& text);
 // Chooses a row of a pop-up menu or combo box with the mouse: a click opens its list, a click on
 // the row chooses it. Returns false when the list did not open or did not take the click.
 bool clickListRow(QComboBox* box, int row);
+
+// Drops the items on the window at the point, as the desktop does after a drag: the window is told
+// of the drag entering, then of the drop. Returns whether it took both.
+bool dropOn(QWidget* window, const QPoint& at, const QList<QUrl>& urls);
