@@ -5,6 +5,7 @@
 #include "mainwindow/HandlerTrace.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/Exceptions.h"
 #include "platform/ModalSeam.h"
 #include "presets/PresetEntry.h"
 #include "presets/SaveAsSet.h"
@@ -13,10 +14,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -692,4 +695,37 @@ TEST_F(PresetMenusFromTheFile, InputMethodTextInAFieldTakesTheSelectionOffTheMen
         EXPECT_EQ(c.menu->currentIndex(), row);
         EXPECT_EQ(c.text(), filled);
     }
+}
+
+// A preferences file that cannot be written ends the handler with its error, but the menu still
+// shows the list as it now is: its rows find their own presets, never their neighbours'.
+TEST_F(PresetMenusFromTheFile, AFailedWriteLeavesTheMenuShowingTheChangedList) {
+    PopupMenu* menu = window->PopupMenuArtist;
+    const QString save = App::ltPresetArtist();
+    chooseRow(menu, QStringLiteral("Rock & Roll"));
+    removeFile();
+    ASSERT_TRUE(QDir().mkdir(preferencesFile())); // a folder in the file's place
+    // The handler runs as the menu's binding runs it; what the binding does with the error is its own.
+    const auto choose = [menu](const QString& row) {
+        const QSignalBlocker quiet(menu);
+        menu->setCurrentIndex(menu->findText(row));
+    };
+
+    choose(remove);
+    EXPECT_THROW(window->PopupMenuArtist_SelectionChanged(menu, menu->row(menu->currentIndex())),
+                 platform::IOException);
+    EXPECT_EQ(rowsOf(menu), menuRows({"Studio", "Дача"}, save));
+    EXPECT_EQ(menu->currentIndex(), -1);
+    EXPECT_EQ(window->popSelectedArtist, -1);
+
+    window->EditArtist->setEditText(QStringLiteral("Zoë"));
+    answerName(QStringLiteral("Новый"));
+    choose(save);
+    EXPECT_THROW(window->PopupMenuArtist_SelectionChanged(menu, menu->row(menu->currentIndex())),
+                 platform::IOException);
+    EXPECT_EQ(rowsOf(menu), menuRows({"Studio", "Дача", "Новый"}, save));
+    EXPECT_EQ(window->popSelectedArtist, 2);
+
+    chooseRow(menu, QStringLiteral("Дача"));
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Аня"));
 }
