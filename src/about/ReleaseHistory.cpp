@@ -65,7 +65,7 @@ v10.1
 (29 Mar 2023)
 New:
    - Kestrola tells you clearly when the metadata tool is not installed
-   - The date source 'Retrieve from JSON export' reads side-car files next to a photo
+   - A new date source reads the JSON side-car file that a photo export puts next to a photo
 Fixed:
    - Movies without a creation date were counted as changed
 

@@ -8,6 +8,7 @@
 #include "mainwindow/TempFiles.h"
 #include "mainwindow/Window1.h"
 #include "platform/DarkMode.h"
+#include "presets/PresetMenuGuard.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@ void Window1::Event_Opening() {
     popSelectedGeotag = -1;
     popSelectedKeywords = -1;
     popSelectedCamera = -1;
+    presets::guardMenus(*this);
     buildPopSetArtist(QString());
     buildPopSetKeywords(QString());
     buildPopSetGeotags(QString());

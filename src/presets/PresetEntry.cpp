@@ -27,7 +27,14 @@ QString makeEntry(const QStringList& fields) {
     QStringList lines;
     for (const QString& value : fields)
         lines << oneLine(value);
-    return lines.join(FieldSeparator);
+    QString entry = lines.join(FieldSeparator);
+    // Where the entry begins once trimmed, white space judged as trimming judges it.
+    qsizetype start = 0;
+    while (start < entry.size() && entry.at(start).isSpace())
+        ++start;
+    if (start < entry.size() && entry.at(start) == u'[')
+        entry.insert(start, WordJoiner);
+    return entry;
 }
 
 bool sameName(const QString& left, const QString& right) {

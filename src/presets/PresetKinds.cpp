@@ -20,12 +20,12 @@ bool hasText(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
+} // namespace
+
 QList<ComboBox*> cameraFields(const Window1& w) {
     return {w.CameraMake,   w.CameraModel,  w.EditExtraInfo,    w.LensMake,        w.LensModel,
             w.LensFocalMin, w.LensFocalMax, w.LensApertureFMin, w.LensApertureFMax};
 }
-
-} // namespace
 
 PresetKind artistPresets(Window1& w) {
     return {w,

@@ -2,6 +2,9 @@
 
 #include "presets/PresetKind.h"
 
+#include <QList>
+
+class ComboBox;
 class Window1;
 
 // The four kinds of preset on the main window: artist and copyright, keywords, geotags, camera and
@@ -13,5 +16,8 @@ PresetKind artistPresets(Window1& window);
 PresetKind keywordPresets(Window1& window);
 PresetKind geotagPresets(Window1& window);
 PresetKind cameraPresets(Window1& window);
+
+// The nine fields of a camera preset, in the order of its values.
+QList<ComboBox*> cameraFields(const Window1& window);
 
 } // namespace presets

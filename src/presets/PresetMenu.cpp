@@ -50,6 +50,17 @@ void choose(const PresetKind& kind, int row) {
     kind.fill(kind.list.at(index));
 }
 
+// Writes the preferences file. When that fails the error goes on, but first the menu is rebuilt
+// with selectName, so that its rows still show the presets of the list that has changed.
+void writePreferences(const PresetKind& kind, const QString& selectName) {
+    try {
+        AppInstance()->Preferences(QStringLiteral("S"));
+    } catch (...) {
+        buildMenu(kind, selectName);
+        throw;
+    }
+}
+
 // Asks for the name; empty when the dialog was cancelled or closed.
 QString askName(const PresetKind& kind) {
     SaveAsSet* dialog = SaveAsSetInstance();
@@ -66,7 +77,7 @@ void save(const PresetKind& kind) {
         // The name as stored, so that the menu marks it.
         kind.window.newSetName = name(entry);
         storePreset(kind.list, kind.first, entry);
-        AppInstance()->Preferences(QStringLiteral("S"));
+        writePreferences(kind, kind.window.newSetName);
     }
     buildMenu(kind, kind.window.newSetName);
 }
@@ -79,7 +90,7 @@ void remove(const PresetKind& kind) {
         removeAt(kind.list, kind.first, kind.lastUsed);
     else if (kind.lastUsed < kind.list.size())
         removeNamed(kind.list, kind.first, name(kind.list.at(kind.lastUsed)));
-    AppInstance()->Preferences(QStringLiteral("S"));
+    writePreferences(kind, QString());
     buildMenu(kind, QString());
     showRow(kind.menu, -1);
 }

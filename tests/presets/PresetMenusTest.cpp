@@ -5,17 +5,25 @@
 #include "mainwindow/HandlerTrace.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/Exceptions.h"
 #include "platform/ModalSeam.h"
 #include "presets/PresetEntry.h"
 #include "presets/SaveAsSet.h"
 #include "support/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 
 using namespace windowtest;
 using platform::ModalSeam;
@@ -535,4 +543,189 @@ TEST_F(PresetMenusFromTheFile, ChoicesWhileABatchRunsAreTakenBack) {
     app.isProcessing = false;
     chooseRow(menu, QStringLiteral("Nikon"));
     EXPECT_EQ(window->CameraMake->currentText(), QStringLiteral("A"));
+}
+
+namespace {
+
+// The text of each preset row as it looks: without the invisible word joiner.
+QStringList shownNames(const PopupMenu* menu) {
+    QStringList names;
+    for (int row = 0; row < menu->count() && !menu->itemData(row).isValid(); ++row)
+        names << menu->itemText(row).remove(presets::WordJoiner);
+    return names.first(names.indexOf(QString()));
+}
+
+} // namespace
+
+// The preferences file takes a line that begins with "[" for a section header.
+TEST_F(PresetMenus, ANameBeginningWithABracketOutlivesARestart) {
+    PopupMenu* menu = window->PopupMenuArtist;
+    typeText(window->EditArtist, QStringLiteral("Ann"));
+    for (const char* name : {"[2024] Alps", "  [Дача]", "Zoo"}) {
+        answerName(QString::fromUtf8(name));
+        chooseRow(menu, App::ltPresetArtist());
+    }
+    EXPECT_EQ(shownNames(menu), QStringList({"  [Дача]", "[2024] Alps", "Zoo"}));
+    // Typed again in other case, the name replaces its preset.
+    window->EditArtist->setEditText(QStringLiteral("Bob"));
+    answerName(QStringLiteral("[2024] ALPS"));
+    chooseRow(menu, App::ltPresetArtist());
+    EXPECT_EQ(app.setArtist.size(), 3);
+
+    app.Preferences(QStringLiteral("R"));
+    window->buildPopSetArtist(QString());
+    EXPECT_EQ(shownNames(menu), QStringList({"[2024] ALPS", "[Дача]", "Zoo"}));
+    chooseRow(menu, menu->itemText(0));
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(window->popSelectedArtist, 0);
+}
+
+namespace {
+
+// Counts the runs of a menu's handler.
+class HandlerRuns {
+  public:
+    explicit HandlerRuns(const char* handler) : m_handler(QString::fromLatin1(handler)) {
+        handlertrace::setActive(true);
+        handlertrace::take();
+    }
+    ~HandlerRuns() { handlertrace::setActive(false); }
+    qsizetype take() const { return handlertrace::take().filter(m_handler).size(); }
+
+  private:
+    QString m_handler;
+};
+
+void commitInputMethodText(QObject* target, const QString& text) {
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(target, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(target, &commit);
+}
+
+} // namespace
+
+// On a closed preset menu the keys that would step from row to row (and so load a preset, open the
+// save dialog or remove a preset on the way) open its list instead; only a choice in the list acts.
+TEST_F(PresetMenusFromTheFile, KeysOnAClosedMenuOpenItsListAndOnlyAChoiceActs) {
+    PopupMenu* menu = window->PopupMenuArtist;
+    QAbstractItemView* list = menu->view();
+    showPageOf(menu);
+    menu->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->hasFocus(); }));
+    window->EditArtist->setEditText(QStringLiteral("typed"));
+    const HandlerRuns runs("PopupMenuArtist_SelectionChanged");
+
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"Down", [&] { QTest::keyClick(menu, Qt::Key_Down); }},
+        {"Up", [&] { QTest::keyClick(menu, Qt::Key_Up); }},
+        {"End", [&] { QTest::keyClick(menu, Qt::Key_End); }},
+        {"Page Down", [&] { QTest::keyClick(menu, Qt::Key_PageDown); }},
+        {"Home", [&] { QTest::keyClick(menu, Qt::Key_Home); }},
+        {"r, the removal row's letter", [&] { QTest::keyClick(menu, 'r'); }},
+        {"s, the save row's letter", [&] { QTest::keyClick(menu, 's'); }},
+        {"Cyrillic д", [&] { typeText(menu, QStringLiteral("д")); }},
+        {"an input method's 東京", [&] { commitInputMethodText(menu, QStringLiteral("東京")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.press();
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(menu->currentIndex(), -1);
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+        EXPECT_EQ(menu->currentIndex(), -1);
+    }
+    // The wheel steps no row either, with the focus on the menu.
+    QWheelEvent wheel(QPointF(5, 5), menu->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(menu, &wheel);
+    EXPECT_EQ(menu->currentIndex(), -1);
+    EXPECT_EQ(runs.take(), 0);
+    EXPECT_EQ(dialogsShown(), 0);
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("typed"));
+
+    // Typed letters point at the row they begin; Return chooses it.
+    typeText(menu, QStringLiteral("д"));
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    EXPECT_EQ(menu->currentIndex(), 2);
+    EXPECT_EQ(window->popSelectedArtist, 2);
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Аня"));
+    EXPECT_EQ(runs.take(), 1);
+}
+
+// An input method's text changes a field as typed keys do: the menu's selection goes, the last
+// used preset stays, and choosing that preset again fills the field again.
+TEST_F(PresetMenusFromTheFile, InputMethodTextInAFieldTakesTheSelectionOffTheMenu) {
+    struct Case {
+        PopupMenu* menu;
+        QWidget* field;
+        QString preset;
+        std::function<QString()> text;
+    };
+    const auto comboText = [](ComboBox* box) { return [box] { return box->currentText(); }; };
+    const auto lineText = [](QLineEdit* field) { return [field] { return field->text(); }; };
+    const Case cases[] = {
+        {window->PopupMenuArtist, window->EditArtist, "Studio", comboText(window->EditArtist)},
+        {window->PopupMenuArtist, window->EditCopyright, "Studio", comboText(window->EditCopyright)},
+        {window->PopupMenuKeywords, window->EditKeyword, "sea",
+         [this] { return window->EditKeyword->toPlainText(); }},
+        {window->PopupMenuGeotag, window->GeoElevation, "Work", lineText(window->GeoElevation)},
+        {window->PopupMenuCamera, window->LensModel, "Nikon", comboText(window->LensModel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        chooseRow(c.menu, c.preset);
+        const int row = c.menu->currentIndex();
+        ASSERT_GE(row, 0);
+        const QString filled = c.text();
+        c.field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.field->hasFocus(); }));
+        commitInputMethodText(QApplication::focusWidget(), QStringLiteral("東京🌸"));
+        EXPECT_TRUE(c.text().contains(QStringLiteral("東京🌸")));
+        EXPECT_EQ(c.menu->currentIndex(), -1);
+        chooseRow(c.menu, c.preset);
+        EXPECT_EQ(c.menu->currentIndex(), row);
+        EXPECT_EQ(c.text(), filled);
+    }
+}
+
+// A preferences file that cannot be written ends the handler with its error, but the menu still
+// shows the list as it now is: its rows find their own presets, never their neighbours'.
+TEST_F(PresetMenusFromTheFile, AFailedWriteLeavesTheMenuShowingTheChangedList) {
+    PopupMenu* menu = window->PopupMenuArtist;
+    const QString save = App::ltPresetArtist();
+    chooseRow(menu, QStringLiteral("Rock & Roll"));
+    removeFile();
+    ASSERT_TRUE(QDir().mkdir(preferencesFile())); // a folder in the file's place
+    // The handler runs as the menu's binding runs it; what the binding does with the error is its own.
+    const auto choose = [menu](const QString& row) {
+        const QSignalBlocker quiet(menu);
+        menu->setCurrentIndex(menu->findText(row));
+    };
+
+    choose(remove);
+    EXPECT_THROW(window->PopupMenuArtist_SelectionChanged(menu, menu->row(menu->currentIndex())),
+                 platform::IOException);
+    EXPECT_EQ(rowsOf(menu), menuRows({"Studio", "Дача"}, save));
+    EXPECT_EQ(menu->currentIndex(), -1);
+    EXPECT_EQ(window->popSelectedArtist, -1);
+
+    window->EditArtist->setEditText(QStringLiteral("Zoë"));
+    answerName(QStringLiteral("Новый"));
+    choose(save);
+    EXPECT_THROW(window->PopupMenuArtist_SelectionChanged(menu, menu->row(menu->currentIndex())),
+                 platform::IOException);
+    EXPECT_EQ(rowsOf(menu), menuRows({"Studio", "Дача", "Новый"}, save));
+    EXPECT_EQ(window->popSelectedArtist, 2);
+
+    chooseRow(menu, QStringLiteral("Дача"));
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Аня"));
 }
