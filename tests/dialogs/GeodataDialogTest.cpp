@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
@@ -156,6 +160,32 @@ TEST_F(GeodataDialog, TheMapOpensAtTheMainWindowsPairElseTheDefaultsElseTheBuilt
         openMap();
         EXPECT_EQ(record.loaded, QStringList{c.expected});
     }
+}
+
+// The page lies in "map" beside the program in the build folder, and in share/kestrola/map of an
+// installation beside its bin folder.
+TEST(MapPageFolder, IsFoundBesideTheBuiltAndTheInstalledProgram) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto placePage = [&](const QString& folder) {
+        const QString page = root.path() + folder + QLatin1String(mappage::kPagePath);
+        QDir().mkpath(QFileInfo(page).path());
+        QFile file(page);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    placePage(QStringLiteral("/build/map"));
+    placePage(QStringLiteral("/usr/share/kestrola/map"));
+    QDir().mkpath(root.path() + QStringLiteral("/usr/bin"));
+    QDir().mkpath(root.path() + QStringLiteral("/elsewhere"));
+    const QString base = QFileInfo(root.path()).canonicalFilePath();
+
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/build")),
+              base + QStringLiteral("/build/map"));
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/usr/bin")),
+              base + QStringLiteral("/usr/share/kestrola/map"));
+    // Nowhere: the folder beside the program, where the viewer then reports the missing page.
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/elsewhere")),
+              root.path() + QStringLiteral("/elsewhere/map"));
 }
 
 TEST_F(GeodataDialog, GetCoordinatesTakesThePagesValueIntoTheMainWindow) {
