@@ -5,6 +5,7 @@
 #include "dialogs/MapPage.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/HtmlViewer.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
@@ -412,4 +413,30 @@ TEST_F(GeodataDialog, ExitFromTheMapsMenuClosesTheMapAndTheProgramsWindows) {
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = Window1Instance(); // for the fixture's own closing
+}
+
+// A "Set as startup" whose file cannot be written is reported; the defaults stay as they were and the
+// button can be pressed again. The error ends in the handler, not in Qt's code around it, so the
+// button's other receivers still hear its click.
+TEST_F(GeodataDialog, AFailedSetAsStartupIsReportedAndKeepsTheDefaults) {
+    QStringList reported;
+    platform::setUnhandledErrorReporter([&](const QString& what) { reported << what; });
+    const QString file = test.environment.config() + QStringLiteral("/kst-prefs.ini");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+    app.setCoords = {QStringLiteral("52.5"), QStringLiteral("13.4")};
+    const QStringList before = app.setCoords;
+    bool clickHeard = false;
+    openMap([&](winGeodata& dialog) {
+        QObject::connect(dialog.BtnSetPref3, &QPushButton::clicked, [&] { clickHeard = true; });
+        QTest::mouseClick(dialog.BtnSetPref3, Qt::LeftButton);
+        EXPECT_EQ(reported.size(), 1);
+        EXPECT_TRUE(clickHeard);
+        EXPECT_TRUE(dialog.BtnSetPref3->isEnabled());
+        EXPECT_TRUE(isOpen());
+        QTest::mouseClick(dialog.BtnCancel3, Qt::LeftButton);
+    });
+    platform::setUnhandledErrorReporter(nullptr);
+    EXPECT_EQ(app.setCoords, before);
+    QDir().rmdir(file);
 }
