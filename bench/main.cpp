@@ -1,21 +1,26 @@
 // Times the batch engine over small JPEGs against a bare loop of the very same ExifTool commands.
 // Usage: kestrola_bench [number of files, default 100]
+//        kestrola_bench preview    (previews of 20 JPEGs, 5 MP4s and 5 DNGs against their bare commands)
 //
 // The two sides take turns file by file (the engine first on one file, the bare loop first on the
 // next), each on a fresh copy of the same JPEG at the same path. Both sides so meet the same load
 // of the machine; two whole passes one after the other would mostly measure how that load drifts.
 #include "Comparison.h"
+#include "PreviewBench.h"
 #include "SampleJpegs.h"
 
 #include "app/App.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
 constexpr double kAllowedRatio = 1.05;
+constexpr double kAllowedPreviewRatio = 1.20;
 
 int fail(const char* what) {
     std::fprintf(stderr, "kestrola_bench: %s\n", what);
@@ -30,6 +35,43 @@ int fileCount(int argc, char** argv) {
     return argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
 }
 
+bool previewMode(int argc, char** argv) {
+    return argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("preview");
+}
+
+void report(const char* what, int count, qint64 measured, qint64 bare, double allowed) {
+    const double ratio = static_cast<double>(measured) / static_cast<double>(bare);
+    std::printf("%d files: %s %.1f s, bare %.1f s, ratio %.3f\n", count, what, seconds(measured),
+                seconds(bare), ratio);
+    std::printf(ratio <= allowed ? "within %.2f\n" : "over %.2f\n", allowed);
+}
+
+// Previews with the tools the program finds (ExifTool, ffmpeg and the raw converter it prefers), as
+// the program opens them from its file list.
+int runPreviews(App& app, const QString& root) {
+    MediaFileTypes::build();
+    app.GetPathExiftool(QString());
+    app.GetPathFfmpeg(QString());
+    app.GetPathLibraw(QString());
+    if (app.pathToExiftool.isEmpty() || app.pathToffmpeg.isEmpty() || app.pathTodcraw.isEmpty())
+        return fail("ExifTool, ffmpeg or a raw converter is missing");
+    const QString documents = root + QStringLiteral("/documents");
+    QDir().mkpath(documents);
+    app.pathToTemp = documents + u'/';
+
+    bench::PreviewBench bench(root + QStringLiteral("/previews"), documents);
+    if (!bench.prepare())
+        return fail("cannot make the sample files");
+    if (!bench.warmUp())
+        return fail("a preview showed no thumbnail or left a file behind");
+    if (!bench.run())
+        return fail("a preview ran other commands than before, or left a file behind");
+    std::printf("raw converter: %s\n", qPrintable(app.pathTodcraw));
+    report("previews", bench.fileCount(), bench.previewNanoseconds(), bench.bareNanoseconds(),
+           kAllowedPreviewRatio);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +84,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/config")).toUtf8());
     QApplication application(argc, argv);
     App app;
+    if (previewMode(argc, argv))
+        return runPreviews(app, root.path());
 
     const int count = fileCount(argc, argv);
     const QString source = root.path() + QStringLiteral("/source");
@@ -59,9 +103,6 @@ int main(int argc, char** argv) {
 
     const qint64 engine = comparison.engineNanoseconds();
     const qint64 bare = comparison.bareNanoseconds();
-    const double ratio = static_cast<double>(engine) / static_cast<double>(bare);
-    std::printf("%d files: engine %.1f s, bare %.1f s, ratio %.3f\n", count, seconds(engine), seconds(bare),
-                ratio);
-    std::printf(ratio <= kAllowedRatio ? "within %.2f\n" : "over %.2f\n", kAllowedRatio);
+    report("engine", count, engine, bare, kAllowedRatio);
     return 0;
 }

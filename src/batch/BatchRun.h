@@ -37,8 +37,8 @@ class BatchRun {
   protected:
     // The checks of the date fields by date source; they tidy the fields and build the run's dates.
     virtual void checkDateFields(QString& checkMessages);
-    // The rename steps. Until the rename work lands they find no problem and change no file.
-    virtual void checkRenameName(QString& /*checkMessages*/) {}
+    // A renaming pattern shorter than 3 characters while Rename is ticked.
+    virtual void checkRenameName(QString& checkMessages);
     // The date source of the file at the list index; runs in removal mode too. shell: the run's
     // shell, for reading the file's own tags.
     virtual void takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
@@ -46,7 +46,7 @@ class BatchRun {
     // fileType: the file's type name, lower-cased (movies get their own date tags).
     virtual void addDateArguments(const QString& fileType, FileArguments& file);
     // True when a file was renamed or got a file date.
-    virtual bool renameFiles() { return false; }
+    virtual bool renameFiles();
     virtual bool setFileDates();
 
     App& m_app;

@@ -24,8 +24,12 @@ RunGuard::~RunGuard() {
 
 void RunGuard::showProgressNote() {
     m_progressNoteShown = true;
+    batch::showProgressNote(m_app);
+}
+
+void showProgressNote(App& app) {
     MessageInstance()->PushButton1->setVisible(false);
-    m_app.showMessage(App::ltProcessing(), QStringLiteral("P"));
+    app.showMessage(App::ltProcessing(), QStringLiteral("P"));
 }
 
 } // namespace batch

@@ -27,4 +27,7 @@ class RunGuard {
     bool m_progressNoteShown = false;
 };
 
+// Shows "Processing..." without an OK button and returns at once.
+void showProgressNote(App& app);
+
 } // namespace batch

@@ -64,7 +64,8 @@ class ListBoxDelegate : public QStyledItemDelegate {
     }
 
   private:
-    // Draws the cell without its text, then lets the hook draw the text; false when it declined.
+    // Draws the cell without its text, then lets the hook draw the text; when the hook declines, draws
+    // the text in the pen colour the hook left. False only when there is no style to draw with.
     bool paintOwnText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
         QStyleOptionViewItem cell(option);
         initStyleOption(&cell, index);
@@ -87,9 +88,14 @@ class ListBoxDelegate : public QStyledItemDelegate {
         painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const bool drawn = m_list->paintCellText(painter, index.row(), index.column(), x, y);
+        if (!m_list->paintCellText(painter, index.row(), index.column(), x, y)) {
+            const QRect inCell = textRect.translated(-option.rect.topLeft()).adjusted(margin, 0, -margin, 0);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            painter->drawText(inCell, int(cell.displayAlignment),
+                              metrics.elidedText(text, cell.textElideMode, inCell.width()));
+        }
         painter->restore();
-        return drawn;
+        return true;
     }
 
     static void paintGridLines(QPainter* painter, const QRect& rect) {
@@ -120,8 +126,12 @@ ListBox::ListBox(QWidget* parent) : QTreeWidget(parent), m_delegate(new ListBoxD
 }
 
 ListBox::~ListBox() {
-    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing.
+    // Qt takes the rest of the list down after this; an editor closed on the way reports nothing,
+    // and an editor deleted on the way no longer reaches the list's table of edited cells, which is
+    // gone by then.
     m_delegate->detach();
+    for (QWidget* editor : viewport()->findChildren<QWidget*>())
+        disconnect(editor, &QObject::destroyed, this, nullptr);
 }
 
 void ListBox::setColumnWidths(const QString& widths) {

@@ -50,7 +50,8 @@ class ListBox : public QTreeWidget {
     // A key typed while a cell is being edited.
     std::function<bool(int row, int column, const QString& key)> cellKeyDown;
     // Drawing a cell's text. The painter's origin is the cell's top left, its pen the text colour,
-    // and x, y are where the text would start (y is the baseline). False lets the list draw the text.
+    // and x, y are where the text would start (y is the baseline). False lets the list draw the text,
+    // in the pen colour the function leaves.
     std::function<bool(QPainter* g, int row, int column, int x, int y)> paintCellText;
     // The editing of a cell has ended.
     std::function<void(int row, int column)> cellAction;

@@ -79,53 +79,6 @@ void Window1::closeEvent(QCloseEvent* event) {
     platform::markClosed(this);
 }
 
-QAction* Window1::menuItem(const QString& name) const {
-    for (QAction* top : menuBar()->actions()) {
-        const QMenu* menu = top->menu();
-        if (!menu)
-            continue;
-        if (menu->objectName() == name)
-            return top;
-        for (QAction* item : menu->actions())
-            if (item->objectName() == name)
-                return item;
-    }
-    return nullptr;
-}
-
-QAction* Window1::EditMenu() const {
-    return menuItem(QStringLiteral("EditMenu"));
-}
-QAction* Window1::Preferences() const {
-    return menuItem(QStringLiteral("Preferences"));
-}
-QAction* Window1::FileQuit() const {
-    return menuItem(QStringLiteral("FileQuit"));
-}
-QAction* Window1::About() const {
-    return menuItem(QStringLiteral("About"));
-}
-QAction* Window1::EditSelectAll() const {
-    return menuItem(QStringLiteral("EditSelectAll"));
-}
-QAction* Window1::UntitledMenu0() const {
-    return menuItem(QStringLiteral("UntitledMenu0"));
-}
-QAction* Window1::EditClear() const {
-    return menuItem(QStringLiteral("EditClear"));
-}
-QAction* Window1::EditPaste() const {
-    return menuItem(QStringLiteral("EditPaste"));
-}
-QAction* Window1::EditCopy() const {
-    return menuItem(QStringLiteral("EditCopy"));
-}
-QAction* Window1::EditCut() const {
-    return menuItem(QStringLiteral("EditCut"));
-}
-QAction* Window1::UntitledMenu1() const {
-    return menuItem(QStringLiteral("UntitledMenu1"));
-}
-QAction* Window1::EditUndo() const {
-    return menuItem(QStringLiteral("EditUndo"));
+QMenuBar* Window1::shownMenuBar() const {
+    return menuBar();
 }

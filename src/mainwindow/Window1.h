@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/MenuBarItems.h"
 #include "mainwindow/ChoiceBox.h"
 
 class DesignedGeometry;
@@ -33,7 +34,7 @@ class Toolbar1;
 // the matching ...Handlers.cpp, together with the methods that serve only that page (the date mode with
 // the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public MenuBarItems {
     Q_OBJECT
   public:
     Window1();
@@ -168,19 +169,7 @@ class Window1 : public QMainWindow {
     // Page 5, Other tags.
     ListBox* EditOwnTags = nullptr;
 
-    // --- Menu items, found by name in the window's menu bar -----------------------------------------
-    QAction* EditMenu() const;
-    QAction* Preferences() const;
-    QAction* FileQuit() const;
-    QAction* About() const;
-    QAction* EditSelectAll() const;
-    QAction* UntitledMenu0() const;
-    QAction* EditClear() const;
-    QAction* EditPaste() const;
-    QAction* EditCopy() const;
-    QAction* EditCut() const;
-    QAction* UntitledMenu1() const;
-    QAction* EditUndo() const;
+    // --- Menu items: EditMenu(), About() and the rest come from MenuBarItems -----------------------
 
     // --- Event handlers -------------------------------------------------------------------------
     // A KeyDown, MouseDown or cell handler returns true to take the event over. Keys arrive as text:
@@ -329,7 +318,7 @@ class Window1 : public QMainWindow {
     void createCameraPage();
     void createOtherTagsPage();
     DesignedGeometry* pageGeometry(int page);
-    QAction* menuItem(const QString& name) const;
+    QMenuBar* shownMenuBar() const override;
 
     // Opening.
     void fillRecentValueCombos();

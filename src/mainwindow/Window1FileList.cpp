@@ -1,13 +1,11 @@
-// Files dropped on the window, the list of files to process and the previews of listed files.
+// Files dropped on the window and the list of files to process.
 
 #include "app/App.h"
 #include "mainwindow/FileListRules.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
-#include "preview/winDrawer.h"
 #include "texts/FileTypeRegistry.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -90,18 +88,4 @@ void Window1::showFileList() {
         FileList->setColumnWidths(QString::number(*width));
     ProcInfo->setText(App::ltNumFilRead() + QStringLiteral(" : ") + QString::number(app->theFiles.size()) +
                       QStringLiteral("."));
-}
-
-void Window1::showPreview(qint64 row) {
-    const QString title = QFileInfo(AppInstance()->theFiles.value(row)).fileName();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* preview = qobject_cast<winDrawer*>(window);
-        if (preview && preview->isVisible() && preview->windowTitle() == title) {
-            preview->raise();
-            preview->activateWindow();
-            return;
-        }
-    }
-    auto* preview = new winDrawer(title);
-    preview->show();
 }

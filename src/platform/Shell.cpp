@@ -1,9 +1,44 @@
 #include "platform/Shell.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
 namespace platform {
+
+namespace {
+
+// A file made for one program's standard output, closed in this process once the program has its
+// own copy.
+class NewOutputFile {
+  public:
+    explicit NewOutputFile(const QString& path)
+        : m_descriptor(
+              ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)) {}
+    ~NewOutputFile() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    NewOutputFile(const NewOutputFile&) = delete;
+    NewOutputFile& operator=(const NewOutputFile&) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    // Makes the file the standard output of the process's program (in the child, after Qt has
+    // set up its channels).
+    void becomeStandardOutputOf(QProcess& process) const {
+        const int descriptor = m_descriptor;
+        process.setChildProcessModifier([descriptor] { ::dup2(descriptor, STDOUT_FILENO); });
+    }
+
+  private:
+    int m_descriptor;
+};
+
+} // namespace
 
 QString Shell::programFromStoredPath(const QString& stored) {
     QString path = stored.trimmed();
@@ -34,11 +69,21 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     m_result.clear();
     m_errorCode = -1;
     m_timedOut = false;
+    m_started = false;
 
     QProcess process;
     process.setProcessChannelMode(m_mergeErrors ? QProcess::MergedChannels : QProcess::SeparateChannels);
-    if (!m_outputFile.isEmpty())
+    std::optional<NewOutputFile> newOutput;
+    if (m_outputFileNew) {
+        newOutput.emplace(m_outputFile);
+        if (!newOutput->isOpen()) { // never over an existing file
+            m_startError = QStringLiteral("The output file exists or cannot be made: ") + m_outputFile;
+            return;
+        }
+        newOutput->becomeStandardOutputOf(process);
+    } else if (!m_outputFile.isEmpty()) {
         process.setStandardOutputFile(m_outputFile);
+    }
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(executable, arguments, QIODevice::ReadOnly);
     m_started = process.waitForStarted(m_timeOut);

@@ -18,7 +18,16 @@ class Shell {
     // When true (the default) the program's error output is appended to result().
     void setMergeErrorOutput(bool merge) { m_mergeErrors = merge; }
     // Sends the program's standard output to a file instead of result().
-    void setStandardOutputFile(const QString& path) { m_outputFile = path; }
+    void setStandardOutputFile(const QString& path) {
+        m_outputFile = path;
+        m_outputFileNew = false;
+    }
+    // Sends the program's standard output to a file that execute() creates. An existing file is never
+    // written over: when the file exists or cannot be made, the program does not run (not started).
+    void setStandardOutputNewFile(const QString& path) {
+        m_outputFile = path;
+        m_outputFileNew = true;
+    }
 
     // Runs the program (a path, possibly in the stored form with surrounding double quotes) and waits.
     void execute(const QString& program, const QStringList& arguments);
@@ -45,6 +54,7 @@ class Shell {
     int m_timeOut = kNoTimeOut;
     bool m_mergeErrors = true;
     QString m_outputFile;
+    bool m_outputFileNew = false;
     QString m_result;
     QString m_commandLine;
     int m_errorCode = -1;

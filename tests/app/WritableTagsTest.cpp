@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 TEST(WritableTags, RealExiftoolListingGivesSortedLowerCaseNames) {
-    // This test is about the answer's shape, not the start-up's time-out: a loaded machine may take longer.
     platform::Shell shell;
+    // The program's own listing waits 10 s; a test on a loaded machine may need longer.
     shell.setTimeOut(60000);
     shell.execute(QStringLiteral("\"/usr/bin/exiftool\""), {QStringLiteral("-listw")});
     const auto tags = parseWritableTags(shell.result());

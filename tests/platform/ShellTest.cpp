@@ -1,7 +1,9 @@
 #include "platform/Shell.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::Shell;
@@ -85,4 +87,38 @@ TEST(Shell, DisplayFormSplitByPosixShellGivesTheSameArguments) {
     EXPECT_EQ(splitNullSeparated(QString::fromUtf8(split.readAllStandardOutput())), kAwkwardArguments);
     EXPECT_EQ(Shell::quoteArgument(QStringLiteral("/plain/path.jpg")), QStringLiteral("/plain/path.jpg"));
     EXPECT_EQ(Shell::quoteArgument(QStringLiteral("it's")), QStringLiteral("'it'\\''s'"));
+}
+
+TEST(Shell, OutputIntoANewFileNeverOverAnExistingOne) {
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("out put.bin"));
+    Shell shell;
+    shell.setStandardOutputNewFile(made);
+    shell.execute(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("printf 'data'; echo oops >&2")});
+    EXPECT_TRUE(shell.started());
+    EXPECT_EQ(shell.errorCode(), 0);
+    EXPECT_EQ(shell.result(), QStringLiteral("oops\n")); // the messages stay with the result
+    QFile written(made);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("data"));
+    written.close();
+
+    // An existing file (or a link to one) is never written over: the program does not run.
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    QFile original(victim);
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly) && original.write("keep") == 4);
+    original.close();
+    ASSERT_TRUE(QFile::link(victim, folder.filePath(QStringLiteral("link"))));
+    for (const QString& target : {victim, folder.filePath(QStringLiteral("link"))}) {
+        shell.setStandardOutputNewFile(target);
+        shell.execute(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("printf 'over'; touch ran")});
+        EXPECT_FALSE(shell.started());
+        EXPECT_EQ(shell.errorCode(), -1);
+        EXPECT_TRUE(shell.startError().endsWith(target));
+    }
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("ran")));
 }

@@ -18,6 +18,21 @@ bool saveImage(const QString& path, const char* format) {
     return image.save(path, format);
 }
 
+bool makeMovie(const QString& path, const QString& source) {
+    // ffmpeg reads its own meaning into some file names ("%d", "name:"), so it writes a plain name.
+    const QString plain = QFileInfo(path).absolutePath() + QStringLiteral("/kst-fixture-movie.mp4");
+    platform::Shell shell;
+    shell.setTimeOut(30000);
+    shell.execute(QStringLiteral("ffmpeg"),
+                  {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
+                   QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                   QStringLiteral("-i"), source, QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                   plain});
+    if (shell.errorCode() != 0)
+        return false;
+    return plain == path || QFile::rename(plain, path);
+}
+
 } // namespace
 
 bool makeJpeg(const QString& path) {
@@ -29,18 +44,12 @@ bool makePng(const QString& path) {
 }
 
 bool makeMp4(const QString& path) {
-    // ffmpeg reads its own meaning into some file names ("%d", "name:"), so it writes a plain name.
-    const QString plain = QFileInfo(path).absolutePath() + QStringLiteral("/kst-fixture-movie.mp4");
-    platform::Shell shell;
-    shell.setTimeOut(30000);
-    shell.execute(QStringLiteral("ffmpeg"),
-                  {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
-                   QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                   QStringLiteral("-i"), QStringLiteral("color=c=black:s=32x32:d=0.1"),
-                   QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), plain});
-    if (shell.errorCode() != 0)
-        return false;
-    return plain == path || QFile::rename(plain, path);
+    return makeMovie(path, QStringLiteral("color=c=black:s=32x32:d=0.1"));
+}
+
+bool makeMp4(const QString& path, double seconds, const QSize& frame) {
+    return makeMovie(
+        path, QStringLiteral("testsrc=s=%1x%2:d=%3:r=5").arg(frame.width()).arg(frame.height()).arg(seconds));
 }
 
 QByteArray fingerprint(const QString& path) {

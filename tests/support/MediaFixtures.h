@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 // Small media files for tests that run the real ExifTool. Each returns false when the file could
@@ -11,6 +12,8 @@ bool makeJpeg(const QString& path);
 bool makePng(const QString& path);
 // A 0.1 s black 32x32 movie made by ffmpeg.
 bool makeMp4(const QString& path);
+// A movie of ffmpeg's test pattern, of the given length and frame size, at 5 frames a second.
+bool makeMp4(const QString& path, double seconds, const QSize& frame);
 
 // The file's content hash and modification time: equal before and after when nothing touched it.
 QByteArray fingerprint(const QString& path);

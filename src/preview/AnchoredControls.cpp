@@ -1,0 +1,42 @@
+#include "preview/AnchoredControls.h"
+
+#include "mainwindow/DesignedGeometry.h"
+
+#include <QEvent>
+#include <QWidget>
+
+AnchoredControls::AnchoredControls(QWidget* container) : QObject(container), m_container(container) {
+    container->installEventFilter(this);
+}
+
+void AnchoredControls::place(QWidget* control, const QRect& rect, const QSize& at,
+                             std::optional<Qt::Edges> anchors) {
+    for (Placement& placement : m_placements)
+        if (placement.control == control) {
+            placement = {control, rect, at, anchors.value_or(placement.anchors)};
+            apply(placement);
+            return;
+        }
+    m_placements.append({control, rect, at, anchors.value_or(Qt::LeftEdge | Qt::TopEdge)});
+    apply(m_placements.last());
+}
+
+QRect AnchoredControls::rectAt(const QWidget* control, const QSize& at) const {
+    for (const Placement& placement : m_placements)
+        if (placement.control == control)
+            return anchoredRect(placement.rect, placement.anchors, at - placement.at);
+    return QRect();
+}
+
+void AnchoredControls::apply(const Placement& placement) const {
+    if (placement.control)
+        placement.control->setGeometry(
+            anchoredRect(placement.rect, placement.anchors, m_container->size() - placement.at));
+}
+
+bool AnchoredControls::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_container && event->type() == QEvent::Resize)
+        for (const Placement& placement : m_placements)
+            apply(placement);
+    return false;
+}

@@ -1,0 +1,80 @@
+#include "preview/RawTools.h"
+
+#include "platform/Shell.h"
+
+#include <QFileInfo>
+
+namespace rawtools {
+
+namespace {
+
+const QStringList kSideCarSuffixes{QStringLiteral(".thumb.jpg"), QStringLiteral(".thumb.ppm"),
+                                   QStringLiteral(".thumb.tif"), QStringLiteral(".thumb.tiff"),
+                                   QStringLiteral(".thumb.png")};
+
+const QString kWritingThumbnail = QStringLiteral("Writing thumbnail file");
+
+} // namespace
+
+Mode modeFor(const QString& storedToolPath) {
+    return storedToolPath.contains(QStringLiteral("/dcraw"), Qt::CaseInsensitive) ? Mode::Dcraw
+                                                                                  : Mode::LibRaw;
+}
+
+QString identifyProgram(const QString& storedToolPath, Mode mode) {
+    const QString converter = platform::Shell::programFromStoredPath(storedToolPath);
+    if (mode == Mode::Dcraw)
+        return converter;
+    return QFileInfo(converter).path() + QStringLiteral("/raw-identify");
+}
+
+QStringList identifyArguments(Mode mode, const QString& file) {
+    if (mode == Mode::Dcraw)
+        return {QStringLiteral("-i"), QStringLiteral("-v"), file};
+    return {QStringLiteral("-v"), file};
+}
+
+QStringList extractArguments(Mode mode, const QString& file) {
+    if (mode == Mode::Dcraw)
+        return {QStringLiteral("-e"), QStringLiteral("-T"), QStringLiteral("-c"), file};
+    return {QStringLiteral("-e"), QStringLiteral("-v"), file};
+}
+
+QString identificationText(const QString& report) {
+    QStringList kept;
+    for (const QString& line : report.split(u'\n'))
+        if (line.contains(QStringLiteral("raw"), Qt::CaseInsensitive) ||
+            line.contains(QStringLiteral("thumb"), Qt::CaseInsensitive))
+            kept << line;
+    return kept.join(u'\n').trimmed().toLower();
+}
+
+bool promisesThumbnail(const QString& identificationText) {
+    return identificationText.contains(QStringLiteral("aw colors:")) &&
+           identificationText.contains(QStringLiteral("thumb"));
+}
+
+bool reportsFailure(const QString& extractionReport) {
+    const QString text = extractionReport.trimmed().toLower();
+    return text.contains(QStringLiteral("no such")) || text.contains(QStringLiteral("could not"));
+}
+
+QString reportedThumbnail(const QString& extractionReport) {
+    const qsizetype last = extractionReport.lastIndexOf(kWritingThumbnail);
+    if (last < 0)
+        return QString();
+    return extractionReport.mid(last + kWritingThumbnail.size()).trimmed();
+}
+
+QStringList sideCarCandidates(const QString& file) {
+    QStringList candidates;
+    for (const QString& suffix : kSideCarSuffixes)
+        candidates << file + suffix;
+    return candidates;
+}
+
+bool isOwnSideCar(const QString& path, const QString& file) {
+    return path != file && sideCarCandidates(file).contains(path);
+}
+
+} // namespace rawtools

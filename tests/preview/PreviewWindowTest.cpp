@@ -1,0 +1,503 @@
+// Previews opened from the main window's file list as the user opens them, with the real ExifTool,
+// dcraw, simple_dcraw and ffmpeg on files the tests make.
+
+#include "mainwindow/ListBox.h"
+#include "mainwindow/WindowTestSupport.h"
+#include "platform/ModalSeam.h"
+#include "platform/Shell.h"
+#include "preview/PreviewTestSupport.h"
+#include "preview/winDrawer.h"
+#include "support/MediaFixtures.h"
+#include "support/TinyDng.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace previewtest;
+using namespace windowtest;
+
+namespace {
+
+const QString kComment = QStringLiteral("Привет 🦊 世界 : ok");
+
+class Previews : public OpenedWindowTest {
+  protected:
+    void beforeOpening() override {
+        if (MediaFileTypes::list().isEmpty())
+            MediaFileTypes::build();
+        app.pathToExiftool = kExiftool;
+        app.pathToffmpeg = kFfmpeg;
+        app.pathTodcraw = kDcraw;
+        app.pathToTemp = test.environment.documents() + u'/';
+        photos = test.environment.folder(QStringLiteral("photos"));
+    }
+
+    void TearDown() override {
+        app.initSidebar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PreviewTools::setTimeOutForTesting(0);
+        PreviewTools::setObserver(nullptr);
+        OpenedWindowTest::TearDown();
+    }
+
+    QString path(const QString& name) const { return QDir(photos).filePath(name); }
+
+    // A 640x480 JPEG with a comment in three scripts.
+    QString jpeg(const QString& name) const {
+        const QString file = path(name);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(0x40, 0x90, 0x50));
+        EXPECT_TRUE(picture.save(file, "JPG"));
+        platform::Shell exiftool;
+        exiftool.execute(kExiftool, {"-q", "-overwrite_original", "-Comment=" + kComment, file});
+        EXPECT_EQ(exiftool.errorCode(), 0);
+        return file;
+    }
+
+    void list(const QStringList& files) {
+        app.theFiles = files;
+        window->showFileList();
+    }
+
+    // Double-clicks the file's row in the file list.
+    winDrawer* doubleClick(const QString& file) {
+        const int row = int(app.theFiles.indexOf(file));
+        QTreeWidgetItem* item = window->FileList->topLevelItem(row);
+        const QPoint at = window->FileList->visualItemRect(item).center();
+        QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
+        return winDrawer::openPreviewOf(file);
+    }
+
+    static QList<winDrawer*> openPreviews() {
+        QList<winDrawer*> open;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<winDrawer*>(shown); preview && preview->isVisible())
+                open << preview;
+        return open;
+    }
+
+    static int rowOf(const winDrawer* preview, const QString& tag) {
+        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
+            if (preview->ListBox1->topLevelItem(row)->text(0) == tag)
+                return row;
+        return -1;
+    }
+
+    static QStringList tags(const winDrawer* preview) {
+        QStringList shown;
+        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
+            shown << preview->ListBox1->topLevelItem(row)->text(0);
+        return shown;
+    }
+
+    // Whether the row is drawn with some pixels of the colour (text is smoothed, so nearly).
+    static bool drawnIn(winDrawer* preview, int row, const QColor& colour) {
+        const QRect rect = preview->ListBox1->visualItemRect(preview->ListBox1->topLevelItem(row));
+        const QImage drawn = preview->ListBox1->viewport()->grab(rect).toImage();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) < 40 &&
+                    std::abs(pixel.green() - colour.green()) < 40 &&
+                    std::abs(pixel.blue() - colour.blue()) < 40)
+                    return true;
+            }
+        return false;
+    }
+
+    static QRect placeOf(const QWidget* control) { return control->geometry(); }
+
+    // Types any text key by key, as a keyboard with that layout would (QTest's own typing knows ASCII
+    // only).
+    static void typeInto(QWidget* field, const QString& text) {
+        for (const QChar character : text) {
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        }
+    }
+
+    void expectNothingLeft() const {
+        EXPECT_EQ(temporaryThumbnails(test.environment.documents()), QStringList());
+        EXPECT_EQ(QDir(photos).entryList({QStringLiteral("*.thumb.*")}, QDir::Files), QStringList());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    QString photos;
+};
+
+} // namespace
+
+TEST_F(Previews, AJpegListsEveryTagWithItsFileNameAndHeadingsMarked) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    winDrawer* preview = doubleClick(file);
+    ASSERT_NE(preview, nullptr);
+
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(preview->ListBox1->headerItem()->text(0), QStringLiteral("Tags"));
+    EXPECT_EQ(preview->ListBox1->headerItem()->text(1), QStringLiteral("Value"));
+    // Every dump line is a row and an entry, the last empty line included.
+    EXPECT_EQ(preview->ListBox1->topLevelItemCount(), app.exifData.size());
+    EXPECT_EQ(preview->ExifData.size(), app.exifData.size());
+    EXPECT_EQ(preview->ExifData.last(), QStringLiteral("!~!"));
+    EXPECT_TRUE(preview->ExifData.contains(QStringLiteral("Comment!~!") + kComment));
+
+    const int fileName = rowOf(preview, QStringLiteral("FileName"));
+    const int heading = rowOf(preview, QString());
+    const int make = rowOf(preview, QStringLiteral("MIMEType"));
+    ASSERT_GE(fileName, 0);
+    ASSERT_EQ(heading, 0);
+    QTreeWidgetItem* fileRow = preview->ListBox1->topLevelItem(fileName);
+    EXPECT_EQ(fileRow->text(1), QStringLiteral("a.jpg"));
+    EXPECT_TRUE(fileRow->font(1).bold());
+    EXPECT_FALSE(fileRow->font(1).italic());
+    EXPECT_TRUE(preview->ListBox1->topLevelItem(heading)->font(1).bold());
+    EXPECT_TRUE(preview->ListBox1->topLevelItem(heading)->font(1).italic());
+    EXPECT_FALSE(preview->ListBox1->topLevelItem(make)->font(1).bold());
+
+    // The file name row is drawn blue, group headings red, other rows in the list's colour.
+    EXPECT_TRUE(drawnIn(preview, fileName, QColor(0x00, 0x00, 0xFF)));
+    EXPECT_TRUE(drawnIn(preview, heading, QColor(0xDE, 0x01, 0x00)));
+    EXPECT_FALSE(drawnIn(preview, make, QColor(0x00, 0x00, 0xFF)));
+    EXPECT_FALSE(drawnIn(preview, make, QColor(0xDE, 0x01, 0x00)));
+
+    // A 640x480 picture: scaled to the viewer's width, the window fitted around it.
+    EXPECT_TRUE(preview->ImageWell1->isVisible());
+    EXPECT_EQ(preview->ImageWell1->pixmap().size(), QSize(400, 295));
+    EXPECT_EQ(placeOf(preview->ImageWell1), QRect(20, 20, 420, 315));
+    EXPECT_EQ(placeOf(preview->sfTag), QRect(20, 347, 201, 22));
+    EXPECT_EQ(placeOf(preview->sfContent), QRect(233, 347, 201, 22));
+    EXPECT_EQ(placeOf(preview->ListBox1), QRect(20, 385, 420, 220));
+    EXPECT_EQ(preview->ListBox1->parentWidget()->size(), QSize(460, 625));
+    EXPECT_FALSE(preview->lblraw->isVisible());
+    EXPECT_FALSE(preview->lblffmpeg->isVisible());
+    expectNothingLeft();
+
+    const QString screenshots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        QDir().mkpath(screenshots);
+        EXPECT_TRUE(preview->grab().save(QDir(screenshots).filePath(QStringLiteral("preview-jpeg.png"))));
+    }
+}
+
+TEST_F(Previews, FiltersByNameAndValueAndADoubleClickCopiesARow) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    winDrawer* preview = doubleClick(file);
+    ASSERT_NE(preview, nullptr);
+
+    QTest::keyClicks(preview->sfTag, QStringLiteral("DATE"));
+    const QStringList dated = tags(preview);
+    ASSERT_GE(dated.size(), 3);
+    for (const QString& tag : dated)
+        EXPECT_TRUE(tag.contains(QStringLiteral("date"), Qt::CaseInsensitive)) << tag.toStdString();
+    // Filtering rebuilds the rows without the first fill's styles.
+    preview->sfTag->clear();
+    QTest::keyClicks(preview->sfTag, QStringLiteral("filename"));
+    ASSERT_EQ(tags(preview), QStringList{QStringLiteral("FileName")});
+    EXPECT_FALSE(preview->ListBox1->topLevelItem(0)->font(1).bold());
+
+    // Both filters: the tag and the value must match; Cyrillic letters match in either case.
+    preview->sfTag->selectAll();
+    QTest::keyClick(preview->sfTag, Qt::Key_Backspace);
+    EXPECT_EQ(preview->ListBox1->topLevelItemCount(), preview->ExifData.size());
+    typeInto(preview->sfContent, QStringLiteral("пРИВЕТ"));
+    EXPECT_EQ(tags(preview), QStringList{QStringLiteral("Comment")});
+    QTest::keyClicks(preview->sfTag, QStringLiteral("x"));
+    EXPECT_TRUE(tags(preview).isEmpty());
+    QTest::keyClick(preview->sfTag, Qt::Key_Backspace);
+
+    // A double click on a row copies "tag : value".
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTreeWidgetItem* row = preview->ListBox1->topLevelItem(0);
+    const QPoint at = preview->ListBox1->visualItemRect(row).center();
+    QTest::mouseClick(preview->ListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(preview->ListBox1->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Comment : ") + kComment);
+
+    // Below the last row nothing is selected and the clipboard keeps its text.
+    preview->sfContent->clear();
+    QTest::keyClick(preview->sfContent, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    const QPoint below(10, preview->ListBox1->viewport()->height() - 2);
+    preview->ListBox1->clearSelection();
+    QTest::keyClicks(preview->sfTag, QStringLiteral("FileName"));
+    QTest::mouseDClick(preview->ListBox1->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(Previews, CtrlWClosesThePreviewAPlainWDoesNot) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    for (Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        QPointer<winDrawer> preview = doubleClick(file);
+        ASSERT_TRUE(preview);
+        preview->activateWindow();
+        preview->sfTag->setFocus();
+        QTest::keyClick(preview->sfTag, Qt::Key_W);
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_EQ(preview->sfTag->text(), QStringLiteral("w"));
+        QTest::keyClick(preview->sfTag, Qt::Key_W, held);
+        EXPECT_TRUE(!preview || !preview->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<winDrawer> preview = doubleClick(file);
+    QTest::keyClick(preview->ListBox1, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(!preview || !preview->isVisible());
+}
+
+TEST_F(Previews, ThreePreviewsCascadeAndANewOneTakesTheFreedPlace) {
+    QStringList files;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        files << jpeg(QString::fromLatin1(name));
+    list(files);
+    window->move(40, 30);
+    const QRect main = window->geometry();
+    const QPoint first(main.left() + main.width() + 10, main.top());
+
+    // Ctrl+O previews the selected rows one after the other.
+    window->FileList->clearSelection();
+    for (int row : {0, 1, 2})
+        window->FileList->topLevelItem(row)->setSelected(true);
+    QTest::keyClick(window->FileList, Qt::Key_O, Qt::ControlModifier);
+    const QList<winDrawer*> open{winDrawer::openPreviewOf(files[0]), winDrawer::openPreviewOf(files[1]),
+                                 winDrawer::openPreviewOf(files[2])};
+    for (int index = 0; index < 3; ++index) {
+        ASSERT_NE(open[index], nullptr);
+        EXPECT_EQ(open[index]->geometry().topLeft(), first + QPoint(20, 20) * index);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    open[1]->close();
+    winDrawer* fourth = doubleClick(files[3]);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->geometry().topLeft(), open[2]->geometry().topLeft());
+}
+
+TEST_F(Previews, ResizingKeepsTheLimitsAndMovesTheControlsWithTheirEdges) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    winDrawer* preview = doubleClick(file);
+    ASSERT_NE(preview, nullptr);
+    QWidget* content = preview->ListBox1->parentWidget();
+    const QSize chrome = preview->size() - content->size();
+    const QRect viewer = placeOf(preview->ImageWell1), tagFilter = placeOf(preview->sfTag);
+    const QRect valueFilter = placeOf(preview->sfContent), list = placeOf(preview->ListBox1);
+
+    preview->resize(QSize(560, 825) + chrome);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->size(), QSize(560, 825));
+    EXPECT_EQ(placeOf(preview->ImageWell1), viewer.adjusted(0, 0, 100, 0));
+    EXPECT_EQ(placeOf(preview->sfTag), tagFilter);
+    EXPECT_EQ(placeOf(preview->sfContent), valueFilter.translated(100, 0));
+    EXPECT_EQ(placeOf(preview->ListBox1), list.adjusted(0, 0, 100, 200));
+
+    for (const QSize& asked : {QSize(100, 100), QSize(5000, 40000)}) {
+        preview->resize(asked + chrome);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(content->width(), asked.width() < 460 ? 460 : 600);
+        EXPECT_EQ(content->height(), asked.height() < 620 ? 620 : 32000);
+    }
+}
+
+TEST_F(Previews, OnlyTheSameFullPathBringsAnOpenPreviewForward) {
+    const QString one =
+        QDir(test.environment.folder(QStringLiteral("one"))).filePath(QStringLiteral("x.jpg"));
+    const QString two =
+        QDir(test.environment.folder(QStringLiteral("two"))).filePath(QStringLiteral("x.jpg"));
+    ASSERT_TRUE(QFile::copy(jpeg(QStringLiteral("source.jpg")), one));
+    ASSERT_TRUE(QFile::copy(one, two));
+    list({one, two});
+
+    winDrawer* first = doubleClick(one);
+    winDrawer* second = doubleClick(two);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("x.jpg"));
+    EXPECT_TRUE(second->ExifData.contains(QStringLiteral("Directory!~!") + QFileInfo(two).path()));
+
+    // The same file again: its window comes forward unchanged and ExifTool does not run again.
+    const QStringList lastDump = app.exifData;
+    first->sfTag->setText(QStringLiteral("kept"));
+    EXPECT_EQ(doubleClick(one), first);
+    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_EQ(app.exifData, lastDump);
+    EXPECT_EQ(first->sfTag->text(), QStringLiteral("kept"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Previews, MoviesAndRawFilesLeaveNoTemporaryFileBehind) {
+    const QString movie = path(QStringLiteral("clip.mp4"));
+    const QString shortClip = path(QStringLiteral("short.MP4"));
+    ASSERT_TRUE(media_fixtures::makeMp4(movie, 10, {160, 120}));
+    ASSERT_TRUE(media_fixtures::makeMp4(shortClip, 0.3, {160, 120}));
+    const QString raw = path(QStringLiteral("IMG_0001.dng"));
+    ASSERT_TRUE(tinydng::write(raw));
+    list({movie, shortClip, raw});
+
+    winDrawer* frame = doubleClick(movie);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ImageWell1->pixmap().size(), QSize(400, 295)); // an 800x600 frame
+    EXPECT_EQ(placeOf(frame->ListBox1), QRect(20, 385, 420, 220));
+    expectNothingLeft();
+
+    // No frame: the viewer hides and the filters and the list move up.
+    winDrawer* none = doubleClick(shortClip);
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->ImageWell1->isVisible());
+    EXPECT_EQ(placeOf(none->sfTag), QRect(20, 42, 201, 22));
+    EXPECT_EQ(placeOf(none->sfContent), QRect(233, 42, 201, 22));
+    EXPECT_EQ(placeOf(none->ListBox1), QRect(20, 80, 420, 600));
+    EXPECT_FALSE(none->lblffmpeg->isVisible());
+    expectNothingLeft();
+
+    for (const QString& converter : {kDcraw, kSimpleDcraw}) {
+        SCOPED_TRACE(converter.toStdString());
+        app.initSidebar();
+        app.pathTodcraw = converter;
+        winDrawer* preview = doubleClick(raw);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->ImageWell1->pixmap().size(), QSize(140, 100)); // the 160x120 thumbnail
+        expectNothingLeft();
+    }
+}
+
+TEST_F(Previews, AFileOfNoKnownTypeIsAskedAboutWithFile) {
+    // No extension gives its type: `file` is asked, with the name as one argument; the movie gets
+    // its frame.
+    const QString movie = path(QStringLiteral("-x; $(touch KST-PWNED) clip"));
+    ASSERT_TRUE(media_fixtures::makeMp4(path(QStringLiteral("source.mp4")), 10, {160, 120}));
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("source.mp4")), movie));
+    list({movie});
+    CommandRecorder recorder;
+    winDrawer* preview = doubleClick(movie);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_GE(recorder.commands().size(), 2);
+    EXPECT_EQ(recorder.commands()[0].arguments, QStringList({"--mime-type", "--", movie}));
+    EXPECT_EQ(recorder.programs()[1], QStringLiteral("/usr/bin/ffmpeg"));
+    EXPECT_EQ(preview->ImageWell1->pixmap().size(), QSize(400, 295));
+    EXPECT_FALSE(QFile::exists(path(kMarker)));
+    expectNothingLeft();
+}
+
+TEST_F(Previews, WithoutConvertersADngShowsTheNoticeAMovieShowsNone) {
+    app.pathTodcraw.clear();
+    app.pathToffmpeg.clear();
+    const QString raw = path(QStringLiteral("IMG_0002.dng"));
+    ASSERT_TRUE(tinydng::write(raw));
+    const QString movie = path(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(media_fixtures::makeMp4(movie, 10, {160, 120}));
+    list({raw, movie});
+
+    winDrawer* preview = doubleClick(raw);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->ImageWell1->isVisible());
+    EXPECT_TRUE(preview->lblraw->isVisible());
+    EXPECT_EQ(placeOf(preview->lblraw), QRect(96, 20, 316, 58));
+    EXPECT_EQ(preview->lblraw->text(), App::ltErrNoDCRAW());
+    EXPECT_FALSE(preview->lblffmpeg->isVisible());
+
+    winDrawer* clip = doubleClick(movie);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->ImageWell1->isVisible());
+    EXPECT_FALSE(clip->lblraw->isVisible());
+    EXPECT_FALSE(clip->lblffmpeg->isVisible());
+    EXPECT_GT(clip->ListBox1->topLevelItemCount(), 10);
+    expectNothingLeft();
+}
+
+TEST_F(Previews, HostileNamesReachEveryToolAsOneArgumentAndRunNothing) {
+    QStringList files;
+    const QString movieSource = path(QStringLiteral("plain.mp4"));
+    ASSERT_TRUE(media_fixtures::makeMp4(movieSource, 10, {160, 120}));
+    // Every name through ExifTool; one each through ffmpeg and the raw converters (the thumbnail
+    // tests take all of them through those).
+    const QStringList names = hostileNames(QStringLiteral(".jpg")) +
+                              hostileNames(QStringLiteral(".mp4")).mid(0, 1) +
+                              hostileNames(QStringLiteral(".dng")).mid(0, 1);
+    for (const QString& name : names) {
+        const QString extension = name.right(4);
+        const QString file = path(name);
+        if (extension == QStringLiteral(".jpg"))
+            ASSERT_TRUE(QFile::copy(jpeg(QStringLiteral("plain.jpg")), file));
+        else if (extension == QStringLiteral(".mp4"))
+            ASSERT_TRUE(QFile::copy(movieSource, file));
+        else
+            ASSERT_TRUE(tinydng::write(file));
+        files << file;
+    }
+    list(files);
+    for (const QString& converter : {kDcraw, kSimpleDcraw}) {
+        app.pathTodcraw = converter;
+        // The converter matters for raw files; the others go through it once.
+        for (const QString& file : files) {
+            if (converter == kSimpleDcraw && !file.endsWith(QStringLiteral(".dng")))
+                continue;
+            SCOPED_TRACE((converter + u' ' + file).toStdString());
+            winDrawer* preview = doubleClick(file);
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->windowTitle(), QFileInfo(file).fileName());
+            EXPECT_TRUE(
+                preview->ExifData.contains(QStringLiteral("FileName!~!") + QFileInfo(file).fileName()));
+            EXPECT_TRUE(preview->ImageWell1->isVisible());
+            preview->close();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(kMarker));
+    EXPECT_FALSE(QFile::exists(path(kMarker)));
+    expectNothingLeft();
+}
+
+TEST_F(Previews, APreviewEndedByAnErrorRestoresTheCursorAndRemovesItsFile) {
+    const QString raw = path(QStringLiteral("IMG_0003.dng"));
+    ASSERT_TRUE(tinydng::write(raw));
+    list({raw});
+    // Something fails right after dcraw has written the thumbnail.
+    QStringList written;
+    PreviewTools::setObserver([&written](const PreviewTools::Command& command) {
+        if (command.outputFile.isEmpty())
+            return;
+        written << command.outputFile;
+        throw std::runtime_error("stopped midway");
+    });
+    EXPECT_THROW(window->showPreview(0), std::runtime_error);
+    PreviewTools::setObserver(nullptr);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_FALSE(QFile::exists(written[0]));
+    expectNothingLeft();
+}
+
+TEST_F(Previews, ThePreviewShowsTheSharedMenuBar) {
+    const QString file = jpeg(QStringLiteral("a.jpg"));
+    list({file});
+    winDrawer* preview = doubleClick(file);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->EditMenu(), window->EditMenu());
+    for (QAction* item : {preview->About(), preview->Preferences(), preview->FileQuit(), preview->EditCopy(),
+                          preview->EditPaste(), preview->EditSelectAll(), preview->EditUndo()})
+        ASSERT_NE(item, nullptr);
+    EXPECT_EQ(preview->About(), window->About());
+
+    // Edit > Select All and Copy act on the preview's focused field.
+    QApplication::setActiveWindow(preview);
+    preview->sfTag->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), preview->sfTag);
+    preview->sfTag->setText(QStringLiteral("Ξ copied"));
+    preview->EditSelectAll()->trigger();
+    preview->EditCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ξ copied"));
+}

@@ -1,0 +1,92 @@
+// The raw converters' command lines and the reading of their reports.
+
+#include "preview/RawTools.h"
+
+#include <gtest/gtest.h>
+
+using rawtools::Mode;
+
+TEST(RawTools, ModeAndProgramsFollowTheToolPath) {
+    struct Case {
+        QString stored;
+        Mode mode;
+        QString identify;
+    };
+    const Case cases[] = {
+        {"\"/usr/bin/dcraw\"", Mode::Dcraw, "/usr/bin/dcraw"},
+        {"\"/opt/DCRaw/bin/dcraw-9\"", Mode::Dcraw, "/opt/DCRaw/bin/dcraw-9"},
+        {"\"/usr/bin/simple_dcraw\"", Mode::LibRaw, "/usr/bin/raw-identify"},
+        {"\"/home/me/my tools/simple_dcraw\"", Mode::LibRaw, "/home/me/my tools/raw-identify"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        EXPECT_EQ(rawtools::modeFor(c.stored), c.mode);
+        EXPECT_EQ(rawtools::identifyProgram(c.stored, c.mode), c.identify);
+    }
+    const QString file = QStringLiteral("/p/-x $(id).dng");
+    EXPECT_EQ(rawtools::identifyArguments(Mode::Dcraw, file), QStringList({"-i", "-v", file}));
+    EXPECT_EQ(rawtools::extractArguments(Mode::Dcraw, file), QStringList({"-e", "-T", "-c", file}));
+    EXPECT_EQ(rawtools::identifyArguments(Mode::LibRaw, file), QStringList({"-v", file}));
+    EXPECT_EQ(rawtools::extractArguments(Mode::LibRaw, file), QStringList({"-e", "-v", file}));
+}
+
+TEST(RawTools, IdentificationKeepsRawAndThumbLinesAndNeedsBoth) {
+    struct Case {
+        QString report;
+        QString text;
+        bool promises;
+    };
+    const Case cases[] = {
+        {"\nFilename: a.dng\nCamera: X\nThumb size:   160 x 120\nFull size: 200 x 150\nRaw colors: 3\n",
+         "thumb size:   160 x 120\nraw colors: 3", true},
+        {"Camera: X\nRaw colors: 3\nFilter pattern: RG/GB\n", "raw colors: 3", false},
+        {"Thumb size: 160 x 120\n", "thumb size: 160 x 120", false},
+        {"Cannot decode file a.jpg\n", "", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report.toStdString());
+        EXPECT_EQ(rawtools::identificationText(c.report), c.text);
+        EXPECT_EQ(rawtools::promisesThumbnail(rawtools::identificationText(c.report)), c.promises);
+    }
+}
+
+TEST(RawTools, ExtractionReports) {
+    EXPECT_TRUE(rawtools::reportsFailure("a.dng: No such file or directory"));
+    EXPECT_TRUE(rawtools::reportsFailure("Could not open a.dng"));
+    EXPECT_FALSE(rawtools::reportsFailure("Processing file a.dng\nWriting thumbnail file a.dng.thumb.jpg\n"));
+
+    struct Case {
+        QString report;
+        QString named;
+    };
+    const Case cases[] = {
+        {"Processing file /p/a.dng\nWriting thumbnail file /p/a.dng.thumb.jpg\n", "/p/a.dng.thumb.jpg"},
+        {"Writing thumbnail file /p/x.thumb.ppm\nWriting thumbnail file  /p/my file.dng.thumb.ppm \n",
+         "/p/my file.dng.thumb.ppm"},
+        {"Processing file /p/a.dng\n", ""},
+        {"Writing thumbnail file   \n", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rawtools::reportedThumbnail(c.report), c.named) << c.report.toStdString();
+}
+
+TEST(RawTools, OnlyTheFilesOwnSideCarsCount) {
+    const QString file = QStringLiteral("/p/IMG_0815.CR2");
+    EXPECT_EQ(
+        rawtools::sideCarCandidates(file),
+        QStringList({"/p/IMG_0815.CR2.thumb.jpg", "/p/IMG_0815.CR2.thumb.ppm", "/p/IMG_0815.CR2.thumb.tif",
+                     "/p/IMG_0815.CR2.thumb.tiff", "/p/IMG_0815.CR2.thumb.png"}));
+    struct Case {
+        QString path;
+        bool own;
+    };
+    const Case cases[] = {
+        {"/p/IMG_0815.CR2.thumb.jpg", true},  {"/p/IMG_0815.CR2.thumb.tiff", true},
+        {"/p/IMG_0815.CR2", false},           {"/p/IMG_0815.cr2.thumb.jpg", false},
+        {"/q/IMG_0815.CR2.thumb.jpg", false}, {"/p/../p/IMG_0815.CR2.thumb.jpg", false},
+        {"/home/me/.bashrc", false},          {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rawtools::isOwnSideCar(c.path, file), c.own) << c.path.toStdString();
+}
