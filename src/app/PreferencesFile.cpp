@@ -100,6 +100,14 @@ QStringList trimmedNonEmpty(const QStringList& entries) {
     return kept;
 }
 
+// The three paths share one line. A tool found in a folder whose name holds a line break or the
+// joiner would break that line (and could start a section of its own), so such a path is left out:
+// the tool is looked for again at the next start.
+QString storablePath(const QString& path) {
+    const bool fitsOnItsLine = !path.contains(u'\n') && !path.contains(u'\r') && !path.contains(joiner);
+    return fitsOnItsLine ? path : QString();
+}
+
 QStringList savedValues(const App& app, const Section& section) {
     switch (section.kind) {
     case Kind::Entries:
@@ -113,7 +121,9 @@ QStringList savedValues(const App& app, const Section& section) {
     case Kind::Digits:
         return {app.setDigits};
     case Kind::Paths:
-        return {QStringList{app.pathToExiftool, app.pathToffmpeg, app.pathTodcraw}.join(joiner)};
+        return {QStringList{storablePath(app.pathToExiftool), storablePath(app.pathToffmpeg),
+                            storablePath(app.pathTodcraw)}
+                    .join(joiner)};
     case Kind::Recent:
         return {(app.*section.list).join(joiner)};
     }

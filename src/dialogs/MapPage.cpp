@@ -55,7 +55,10 @@ QUrl pageAddress(const QString& siteBase, const QString& mapFolder, const QStrin
 QString mapFolder() {
     if (!mapFolderOverride().isEmpty())
         return mapFolderOverride();
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    return mapFolderBeside(QCoreApplication::applicationDirPath());
+}
+
+QString mapFolderBeside(const QString& programFolder) {
     const QStringList candidates = {programFolder + QStringLiteral("/map"),
                                     programFolder + QStringLiteral("/../share/kestrola/map")};
     for (const QString& folder : candidates)

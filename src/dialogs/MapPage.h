@@ -26,6 +26,8 @@ QUrl pageAddress(const QString& siteBase, const QString& mapFolder, const QStrin
 // The folder of the bundled page: "map" beside the program, else share/kestrola/map of its
 // installation (the first that holds the page; the first when none does).
 QString mapFolder();
+// The same for a program in programFolder.
+QString mapFolderBeside(const QString& programFolder);
 void setMapFolderForTesting(const QString& folder);
 
 } // namespace mappage

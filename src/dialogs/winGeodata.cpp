@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/HtmlViewer.h"
 #include "platform/SharedInstance.h"
 
@@ -14,6 +15,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+// No exception leaves a handler: the user is told, and Qt's own code around the handler is not unwound.
+std::function<void()> guardedHandler(std::function<void()> body) {
+    return [body = std::move(body)] { platform::guarded(body); };
+}
+} // namespace
 
 winGeodata* winGeodataInstance() {
     return platform::SharedInstance<winGeodata>::get();
@@ -80,12 +88,14 @@ void winGeodata::CreateControls0() {
     setTabOrder(BtnGet3, BtnCancel3);
     setTabOrder(BtnCancel3, BtnSetPref3);
 
-    connect(BtnGet3, &QPushButton::clicked, this, [this] { BtnGet3_Pressed(BtnGet3); });
-    connect(BtnCancel3, &QPushButton::clicked, this, [this] { BtnCancel3_Pressed(BtnCancel3); });
-    connect(BtnSetPref3, &QPushButton::clicked, this, [this] { BtnSetPref3_Pressed(BtnSetPref3); });
-    connect(map, &platform::HtmlViewer::Opening, this, [this] { map_Opening(map); });
+    connect(BtnGet3, &QPushButton::clicked, this, guardedHandler([this] { BtnGet3_Pressed(BtnGet3); }));
+    connect(BtnCancel3, &QPushButton::clicked, this,
+            guardedHandler([this] { BtnCancel3_Pressed(BtnCancel3); }));
+    connect(BtnSetPref3, &QPushButton::clicked, this,
+            guardedHandler([this] { BtnSetPref3_Pressed(BtnSetPref3); }));
+    connect(map, &platform::HtmlViewer::Opening, this, guardedHandler([this] { map_Opening(map); }));
     connect(map, &platform::HtmlViewer::Error, this,
-            [this](const QString& message) { map_Error(map, message); });
+            [this](const QString& message) { platform::guarded([&] { map_Error(map, message); }); });
 }
 
 void winGeodata::Close() {

@@ -61,11 +61,18 @@ void winGeodata::BtnSetPref3_Pressed(QPushButton* button) {
     if (!picked)
         return;
     App* app = AppInstance();
+    const QStringList before = app->setCoords;
     while (app->setCoords.size() < 2)
         app->setCoords.append(QString());
     app->setCoords[0] = picked->latitude;
     app->setCoords[1] = picked->longitude;
-    app->Preferences(QStringLiteral("S"));
+    try {
+        app->Preferences(QStringLiteral("S"));
+    } catch (...) {
+        app->setCoords =
+            before; // not stored: the defaults stay as they were, and the button can be pressed again
+        throw;
+    }
     button->setEnabled(false);
 }
 

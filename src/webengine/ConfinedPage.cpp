@@ -60,3 +60,17 @@ bool ConfinedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool
 QWebEnginePage* ConfinedPage::createWindow(WebWindowType) {
     return nullptr;
 }
+
+void ConfinedPage::javaScriptAlert(const QUrl&, const QString&) {}
+
+bool ConfinedPage::javaScriptConfirm(const QUrl&, const QString&) {
+    return false;
+}
+
+bool ConfinedPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) {
+    return false;
+}
+
+QStringList ConfinedPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) {
+    return {};
+}

@@ -5,6 +5,7 @@
 #include "dialogs/MapPage.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ExceptionGuard.h"
 #include "platform/HtmlViewer.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
@@ -14,6 +15,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
@@ -156,6 +161,32 @@ TEST_F(GeodataDialog, TheMapOpensAtTheMainWindowsPairElseTheDefaultsElseTheBuilt
         openMap();
         EXPECT_EQ(record.loaded, QStringList{c.expected});
     }
+}
+
+// The page lies in "map" beside the program in the build folder, and in share/kestrola/map of an
+// installation beside its bin folder.
+TEST(MapPageFolder, IsFoundBesideTheBuiltAndTheInstalledProgram) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto placePage = [&](const QString& folder) {
+        const QString page = root.path() + folder + QLatin1String(mappage::kPagePath);
+        QDir().mkpath(QFileInfo(page).path());
+        QFile file(page);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    placePage(QStringLiteral("/build/map"));
+    placePage(QStringLiteral("/usr/share/kestrola/map"));
+    QDir().mkpath(root.path() + QStringLiteral("/usr/bin"));
+    QDir().mkpath(root.path() + QStringLiteral("/elsewhere"));
+    const QString base = QFileInfo(root.path()).canonicalFilePath();
+
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/build")),
+              base + QStringLiteral("/build/map"));
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/usr/bin")),
+              base + QStringLiteral("/usr/share/kestrola/map"));
+    // Nowhere: the folder beside the program, where the viewer then reports the missing page.
+    EXPECT_EQ(mappage::mapFolderBeside(root.path() + QStringLiteral("/elsewhere")),
+              root.path() + QStringLiteral("/elsewhere/map"));
 }
 
 TEST_F(GeodataDialog, GetCoordinatesTakesThePagesValueIntoTheMainWindow) {
@@ -382,4 +413,30 @@ TEST_F(GeodataDialog, ExitFromTheMapsMenuClosesTheMapAndTheProgramsWindows) {
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = Window1Instance(); // for the fixture's own closing
+}
+
+// A "Set as startup" whose file cannot be written is reported; the defaults stay as they were and the
+// button can be pressed again. The error ends in the handler, not in Qt's code around it, so the
+// button's other receivers still hear its click.
+TEST_F(GeodataDialog, AFailedSetAsStartupIsReportedAndKeepsTheDefaults) {
+    QStringList reported;
+    platform::setUnhandledErrorReporter([&](const QString& what) { reported << what; });
+    const QString file = test.environment.config() + QStringLiteral("/kst-prefs.ini");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+    app.setCoords = {QStringLiteral("52.5"), QStringLiteral("13.4")};
+    const QStringList before = app.setCoords;
+    bool clickHeard = false;
+    openMap([&](winGeodata& dialog) {
+        QObject::connect(dialog.BtnSetPref3, &QPushButton::clicked, [&] { clickHeard = true; });
+        QTest::mouseClick(dialog.BtnSetPref3, Qt::LeftButton);
+        EXPECT_EQ(reported.size(), 1);
+        EXPECT_TRUE(clickHeard);
+        EXPECT_TRUE(dialog.BtnSetPref3->isEnabled());
+        EXPECT_TRUE(isOpen());
+        QTest::mouseClick(dialog.BtnCancel3, Qt::LeftButton);
+    });
+    platform::setUnhandledErrorReporter(nullptr);
+    EXPECT_EQ(app.setCoords, before);
+    QDir().rmdir(file);
 }

@@ -5,6 +5,9 @@
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
 
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,7 +63,13 @@ TEST_F(PrefsToolPaths, ALeftFieldShowsTheToolFoundOrTurnsRedUntilOneIsFound) {
     EXPECT_EQ(dialog->EditPathFfmpeg->text(), QStringLiteral("/nowhere/ffmpeg"));
     EXPECT_EQ(app.pathToffmpeg, QString());
 
-    enter(dialog->EditPathFfmpeg, ffmpeg);
+    // Pasted with a line break: the path is taken without it.
+    QGuiApplication::clipboard()->setText(QFileInfo(ffmpeg).path() + QStringLiteral("/\nffmpeg"));
+    focus(dialog->EditPathFfmpeg);
+    QTest::keyClick(dialog->EditPathFfmpeg, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog->EditPathFfmpeg, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(dialog->EditPathFfmpeg->text().contains(u'\n'));
+    pressTab();
     EXPECT_EQ(dialog->EditPathFfmpeg->text(), quoted(ffmpeg));
     EXPECT_EQ(app.pathToffmpeg, quoted(ffmpeg));
     EXPECT_FALSE(isRed(dialog->EditPathFfmpeg));
@@ -92,6 +101,29 @@ TEST_F(PrefsToolPaths, AnExiftoolPathLeadingNowhereIsMarkedWithoutQuitting) {
     click(dialog->PushButton2);
     open();
     EXPECT_EQ(dialog->EditPathExiftool->text(), quoted(exiftool));
+}
+
+// A folder searched for the tool may have a line break (or the paths' separator) in its name. Such a
+// path cannot stay on the one line of the file's paths: it is left out there, so that nothing after
+// it is read as a section of its own, and the tool is looked for again at the next start.
+TEST_F(PrefsToolPaths, AFoundPathThatCannotStayOnItsLineIsLeftOutOfTheFile) {
+    const QString exiftool = makeTool(QStringLiteral("bin/exiftool"));
+    enter(dialog->EditPathExiftool, exiftool);
+    app.setArtist = {QStringLiteral("Ann")};
+    const QString breaking = makeTool(QStringLiteral("tools/new\n[artist]\nMallory/ffmpeg"));
+    const QString joined = makeTool(QStringLiteral("raw{|}tools/dcraw"));
+    enter(dialog->EditPathFfmpeg, env.root() + QStringLiteral("/tools"));
+    enter(dialog->EditPathLibraw, joined);
+    EXPECT_EQ(app.pathToffmpeg, quoted(breaking)); // usable while the program runs
+    EXPECT_EQ(app.pathTodcraw, quoted(joined));
+
+    click(dialog->PushButton1);
+    EXPECT_EQ(fileSection("[paths]"), QStringList{quoted(exiftool) + QStringLiteral("{|}{|}")});
+    EXPECT_EQ(fileSection("[artist]"), QStringList{"Ann"});
+    app.Preferences(QStringLiteral("R"));
+    EXPECT_EQ(app.setArtist, QStringList{"Ann"});
+    EXPECT_EQ(app.pathToExiftool, quoted(exiftool));
+    EXPECT_EQ(app.pathToffmpeg, QString());
 }
 
 TEST_F(PrefsToolPaths, SelectHandsTheChosenFileToTheLocator) {

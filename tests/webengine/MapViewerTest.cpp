@@ -25,8 +25,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -295,4 +297,46 @@ TEST_F(MapViewer, TheDialogShowsTheBundledPageWithThePawn) {
         if (const QString folder = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR"); !folder.isEmpty())
             picture.save(folder + QStringLiteral("/geodata-dialog.png"));
     });
+}
+
+// The page's own dialogs would be windows of the program that speak for the page, and a prompt a way
+// for text into it: the page gets none, neither from its script nor from a click on a file field.
+TEST_F(MapViewer, ThePageOpensNoDialogOfItsOwn) {
+    QStringList shown;
+    QTimer sweeper; // closes any dialog but the map, so that the test never waits for a person
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(widget);
+                box && box->isVisible() && !qobject_cast<winGeodata*>(box)) {
+                shown << QString::fromLatin1(box->metaObject()->className());
+                box->reject();
+            }
+    });
+    sweeper.start(20);
+    openMap([&](winGeodata&) {
+        ASSERT_TRUE(waitForPawn());
+        evaluate(QStringLiteral(
+            "setTimeout(function () { alert('Hello');"
+            " window.answer = confirm('Sure?') + '/' + prompt('Password?', ''); }, 0); 'asked'"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !evaluate(QStringLiteral("window.answer || ''")).isEmpty(); }, kPatienceMs));
+        EXPECT_EQ(evaluate(QStringLiteral("window.answer")), QStringLiteral("false/null"));
+
+        evaluate(
+            QStringLiteral("var field = document.createElement('input'); field.type = 'file';"
+                           " field.style.cssText = 'position:fixed; left:0; top:0; width:200px; height:50px;"
+                           " z-index:9999'; field.onclick = function () { window.clicked = 'yes'; };"
+                           " document.body.appendChild(field); 'added'"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return evaluate(QStringLiteral("String(document.elementFromPoint(100, 25) === field)")) ==
+                       "true";
+            },
+            kPatienceMs));
+        QTest::mouseClick(viewer->view()->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !evaluate(QStringLiteral("window.clicked || ''")).isEmpty(); }, kPatienceMs));
+        QTest::qWait(500); // a chooser opens right after the click; a slow one could only be missed here
+    });
+    EXPECT_EQ(shown, QStringList()) << describe(shown);
 }
