@@ -5,8 +5,11 @@
 #include <QMenuBar>
 
 QAction* MenuBarItems::item(const char* name) const {
+    const QMenuBar* bar = shownMenuBar();
+    if (!bar)
+        return nullptr;
     const QString wanted = QString::fromLatin1(name);
-    for (QAction* top : shownMenuBar()->actions()) {
+    for (QAction* top : bar->actions()) {
         const QMenu* menu = top->menu();
         if (!menu)
             continue;

@@ -123,27 +123,3 @@ void winGeodata::closeEvent(QCloseEvent* event) {
     }
     SharedDialog::closeEvent(event);
 }
-
-namespace {
-QAction* itemOfSharedMenu(const QMenuBar* bar, const char* name) {
-    const MenuBar1* shared = MenuBar1Instance();
-    if (!bar->actions().contains(shared->EditMenuItem()->menuAction()))
-        return nullptr;
-    return shared->Child(QLatin1String(name));
-}
-} // namespace
-
-// clang-format off
-QAction* winGeodata::EditMenu() const { return itemOfSharedMenu(MenuBar, "EditMenu"); }
-QAction* winGeodata::Preferences() const { return itemOfSharedMenu(MenuBar, "Preferences"); }
-QAction* winGeodata::FileQuit() const { return itemOfSharedMenu(MenuBar, "FileQuit"); }
-QAction* winGeodata::About() const { return itemOfSharedMenu(MenuBar, "About"); }
-QAction* winGeodata::EditSelectAll() const { return itemOfSharedMenu(MenuBar, "EditSelectAll"); }
-QAction* winGeodata::UntitledMenu0() const { return itemOfSharedMenu(MenuBar, "UntitledMenu0"); }
-QAction* winGeodata::EditClear() const { return itemOfSharedMenu(MenuBar, "EditClear"); }
-QAction* winGeodata::EditPaste() const { return itemOfSharedMenu(MenuBar, "EditPaste"); }
-QAction* winGeodata::EditCopy() const { return itemOfSharedMenu(MenuBar, "EditCopy"); }
-QAction* winGeodata::EditCut() const { return itemOfSharedMenu(MenuBar, "EditCut"); }
-QAction* winGeodata::UntitledMenu1() const { return itemOfSharedMenu(MenuBar, "UntitledMenu1"); }
-QAction* winGeodata::EditUndo() const { return itemOfSharedMenu(MenuBar, "EditUndo"); }
-// clang-format on

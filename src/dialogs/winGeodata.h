@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuBarItems.h"
 #include "platform/SharedDialog.h"
 
 class QAction;
@@ -15,7 +16,7 @@ class HtmlViewer;
 // dialog keeps no state of its own: it reads and writes App and the main window. It closes only
 // through its buttons (or when the program quits); Return, Escape and the window manager's close
 // do nothing.
-class winGeodata : public platform::SharedDialog {
+class winGeodata : public platform::SharedDialog, public MenuBarItems {
     Q_OBJECT
   public:
     winGeodata();
@@ -31,19 +32,7 @@ class winGeodata : public platform::SharedDialog {
     platform::HtmlViewer* map = nullptr;
     QMenuBar* MenuBar = nullptr;
 
-    // The items of the shared menu bar, by name.
-    QAction* EditMenu() const;
-    QAction* Preferences() const;
-    QAction* FileQuit() const;
-    QAction* About() const;
-    QAction* EditSelectAll() const;
-    QAction* UntitledMenu0() const;
-    QAction* EditClear() const;
-    QAction* EditPaste() const;
-    QAction* EditCopy() const;
-    QAction* EditCut() const;
-    QAction* UntitledMenu1() const;
-    QAction* EditUndo() const;
+    // The items of the shared menu bar: EditMenu(), About() and the rest come from MenuBarItems.
 
     void BtnGet3_Pressed(QPushButton* button);
     void BtnCancel3_Pressed(QPushButton* button);
@@ -58,6 +47,7 @@ class winGeodata : public platform::SharedDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QMenuBar* shownMenuBar() const override { return MenuBar; }
     void Layout();
     void CreateControls();
     void CreateControls0();

@@ -67,8 +67,8 @@ DesignedGeometry* winPrefs::geometryOf(QWidget* container) {
     return geometry;
 }
 
-QAction* winPrefs::menuItem(const char* name) {
-    return MenuBar1Instance()->Child(QString::fromLatin1(name));
+QMenuBar* winPrefs::shownMenuBar() const {
+    return findChild<QMenuBar*>(QStringLiteral("MenuBar1"), Qt::FindDirectChildrenOnly);
 }
 
 std::function<void()> winPrefs::handler(const char* name, std::function<void()> body) {

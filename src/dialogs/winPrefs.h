@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuBarItems.h"
 #include "dialogs/PrefsToolPaths.h"
 #include "platform/SharedDialog.h"
 
@@ -27,7 +28,7 @@ class QTabWidget;
 // Cancel close it (and the program's Exit); Return, Escape and the title bar do not.
 // The frame and the controls are made in winPrefs.cpp and winPrefsControls.cpp, the handlers live
 // in winPrefsHandlers.cpp.
-class winPrefs : public platform::SharedDialog {
+class winPrefs : public platform::SharedDialog, public MenuBarItems {
     Q_OBJECT
   public:
     winPrefs();
@@ -114,19 +115,7 @@ class winPrefs : public platform::SharedDialog {
     void prefFilterTags_FocusLost(QLineEdit* field) { prefFilterTags_Pressed(field); }
     void prefFilterTags_KeyUp(QLineEdit* field, const QString& key);
 
-    // --- Items of the shared menu bar -----------------------------------------------------------
-    QAction* EditMenu() const { return menuItem("EditMenu"); }
-    QAction* Preferences() const { return menuItem("Preferences"); }
-    QAction* FileQuit() const { return menuItem("FileQuit"); }
-    QAction* About() const { return menuItem("About"); }
-    QAction* EditSelectAll() const { return menuItem("EditSelectAll"); }
-    QAction* UntitledMenu0() const { return menuItem("UntitledMenu0"); }
-    QAction* EditClear() const { return menuItem("EditClear"); }
-    QAction* EditPaste() const { return menuItem("EditPaste"); }
-    QAction* EditCopy() const { return menuItem("EditCopy"); }
-    QAction* EditCut() const { return menuItem("EditCut"); }
-    QAction* UntitledMenu1() const { return menuItem("UntitledMenu1"); }
-    QAction* EditUndo() const { return menuItem("EditUndo"); }
+    // --- Items of the shared menu bar: EditMenu(), About() and the rest come from MenuBarItems ---
 
     void Event_Opening();
     // Refills the tag list with the writable tags that contain the filter text.
@@ -152,7 +141,7 @@ class winPrefs : public platform::SharedDialog {
     void createToolPathGroup();
     void chainFocusOrder();
     DesignedGeometry* geometryOf(QWidget* container);
-    static QAction* menuItem(const char* name);
+    QMenuBar* shownMenuBar() const override;
 
     // Binds a handler so that it is announced to the handler trace and no exception leaves it.
     std::function<void()> handler(const char* name, std::function<void()> body);

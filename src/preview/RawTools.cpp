@@ -17,8 +17,8 @@ const QString kWritingThumbnail = QStringLiteral("Writing thumbnail file");
 } // namespace
 
 Mode modeFor(const QString& storedToolPath) {
-    return storedToolPath.contains(QStringLiteral("/dcraw"), Qt::CaseInsensitive) ? Mode::Dcraw
-                                                                                  : Mode::LibRaw;
+    const QString name = QFileInfo(platform::Shell::programFromStoredPath(storedToolPath)).fileName();
+    return name.startsWith(QStringLiteral("dcraw"), Qt::CaseInsensitive) ? Mode::Dcraw : Mode::LibRaw;
 }
 
 QString identifyProgram(const QString& storedToolPath, Mode mode) {
@@ -59,11 +59,15 @@ bool reportsFailure(const QString& extractionReport) {
     return text.contains(QStringLiteral("no such")) || text.contains(QStringLiteral("could not"));
 }
 
-QString reportedThumbnail(const QString& extractionReport) {
-    const qsizetype last = extractionReport.lastIndexOf(kWritingThumbnail);
-    if (last < 0)
-        return QString();
-    return extractionReport.mid(last + kWritingThumbnail.size()).trimmed();
+// The words may also stand in the file's own name, so each place they stand is tried, the last first.
+QString reportedThumbnail(const QString& extractionReport, const QString& file) {
+    for (qsizetype at = extractionReport.lastIndexOf(kWritingThumbnail); at >= 0;
+         at = at == 0 ? -1 : extractionReport.lastIndexOf(kWritingThumbnail, at - 1)) {
+        const QString named = extractionReport.mid(at + kWritingThumbnail.size()).trimmed();
+        if (isOwnSideCar(named, file))
+            return named;
+    }
+    return QString();
 }
 
 QStringList sideCarCandidates(const QString& file) {

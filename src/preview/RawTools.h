@@ -11,7 +11,8 @@ namespace rawtools {
 
 enum class Mode { Dcraw, LibRaw };
 
-// dcraw mode when the stored tool path holds "/dcraw" anywhere (letter case ignored), else LibRaw.
+// dcraw mode when the converter's file name begins with "dcraw" (letter case ignored), else LibRaw:
+// simple_dcraw kept in a folder called dcraw is still a LibRaw tool.
 Mode modeFor(const QString& storedToolPath);
 
 // The identifying program: the converter itself for dcraw, raw-identify in its folder for LibRaw.
@@ -29,8 +30,9 @@ bool promisesThumbnail(const QString& identificationText);
 // Whether the extraction's report tells of a failure ("no such", "could not"; letter case ignored).
 bool reportsFailure(const QString& extractionReport);
 
-// The path after the report's last "Writing thumbnail file", trimmed; empty when there is none.
-QString reportedThumbnail(const QString& extractionReport);
+// The file's own side-car that the report names after "Writing thumbnail file" (the rest of the
+// report, trimmed); empty when it names none.
+QString reportedThumbnail(const QString& extractionReport, const QString& file);
 
 // The thumbnails that may lie beside an image, named after its full path, in the order they are
 // looked for.

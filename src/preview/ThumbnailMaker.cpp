@@ -76,9 +76,7 @@ bool ThumbnailMaker::libRawThumbnail(const ThumbnailSource& source, Thumbnail& t
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), QString()});
-    const QString reported = rawtools::reportedThumbnail(extraction.output);
-    if (rawtools::isOwnSideCar(reported, source.file))
-        thumbnail.file.set(reported);
+    thumbnail.file.set(rawtools::reportedThumbnail(extraction.output, source.file));
     m_gaveUp = extraction.timedOut;
     if (m_gaveUp)
         return false;

@@ -7,6 +7,7 @@
 #include "mainwindow/KeyText.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/DarkMode.h"
 #include "preview/AnchoredControls.h"
 #include "preview/TagRows.h"
 #include "preview/ThumbnailLayout.h"
@@ -39,10 +40,13 @@ constexpr int kCascadeStep = 20;
 constexpr int kGapBesideMainWindow = 10;
 
 // Labels of text from the text table, placed out of sight and hidden until a preview needs one.
+// Their text is black; in the dark appearance black would vanish into the window, so there they
+// keep the palette's own text colour.
 QLabel* makeNotice(QWidget* content, const char* name, const QString& text) {
     auto* notice = new QLabel(content);
     notice->setObjectName(QString::fromLatin1(name));
-    setTextColour(notice, Qt::black);
+    if (!platform::isDarkMode())
+        setTextColour(notice, Qt::black);
     notice->setTextFormat(Qt::PlainText);
     notice->setText(text);
     notice->setWordWrap(true);

@@ -420,6 +420,35 @@ TEST_F(Previews, WithoutConvertersADngShowsTheNoticeAMovieShowsNone) {
     expectNothingLeft();
 }
 
+// The notice is black on the light window; on a dark window it takes the palette's light text.
+TEST_F(Previews, TheRawNoticeCanBeReadInBothAppearances) {
+    app.pathTodcraw.clear();
+    const QString raw = path(QStringLiteral("IMG_0004.dng"));
+    ASSERT_TRUE(tinydng::write(raw));
+    list({raw});
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    for (const char* appearance : {"light", "dark"}) {
+        SCOPED_TRACE(appearance);
+        const bool isDark = QByteArray(appearance) == "dark";
+        test.environment.setVariable("KESTROLA_APPEARANCE", appearance);
+        QApplication::setPalette(isDark ? dark : before);
+        app.initSidebar();
+        winDrawer* preview = doubleClick(raw);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->lblraw->isVisible());
+        const QColor text = preview->lblraw->palette().color(QPalette::WindowText);
+        const QColor background = preview->palette().color(QPalette::Window);
+        if (!isDark) {
+            EXPECT_EQ(text, QColor(Qt::black));
+        }
+        EXPECT_GT(std::abs(text.lightness() - background.lightness()), 100) << text.name().toStdString();
+    }
+    QApplication::setPalette(before);
+}
+
 TEST_F(Previews, HostileNamesReachEveryToolAsOneArgumentAndRunNothing) {
     QStringList files;
     const QString movieSource = path(QStringLiteral("plain.mp4"));

@@ -17,6 +17,11 @@ TEST(RawTools, ModeAndProgramsFollowTheToolPath) {
         {"\"/opt/DCRaw/bin/dcraw-9\"", Mode::Dcraw, "/opt/DCRaw/bin/dcraw-9"},
         {"\"/usr/bin/simple_dcraw\"", Mode::LibRaw, "/usr/bin/raw-identify"},
         {"\"/home/me/my tools/simple_dcraw\"", Mode::LibRaw, "/home/me/my tools/raw-identify"},
+        // The converter's own name decides, not a folder on its way.
+        {"\"/opt/dcraw/simple_dcraw\"", Mode::LibRaw, "/opt/dcraw/raw-identify"},
+        {"\"/home/me/dcraw tools/libraw/simple_dcraw\"", Mode::LibRaw,
+         "/home/me/dcraw tools/libraw/raw-identify"},
+        {"\"/opt/libraw/DCRAW\"", Mode::Dcraw, "/opt/libraw/DCRAW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -56,19 +61,30 @@ TEST(RawTools, ExtractionReports) {
     EXPECT_TRUE(rawtools::reportsFailure("Could not open a.dng"));
     EXPECT_FALSE(rawtools::reportsFailure("Processing file a.dng\nWriting thumbnail file a.dng.thumb.jpg\n"));
 
+    // Only the file's own side-car counts, also when the words stand in the file's name.
     struct Case {
+        QString file;
         QString report;
         QString named;
     };
+    const QString marked = QStringLiteral("/p/Writing thumbnail file a.dng");
     const Case cases[] = {
-        {"Processing file /p/a.dng\nWriting thumbnail file /p/a.dng.thumb.jpg\n", "/p/a.dng.thumb.jpg"},
-        {"Writing thumbnail file /p/x.thumb.ppm\nWriting thumbnail file  /p/my file.dng.thumb.ppm \n",
+        {"/p/a.dng", "Processing file /p/a.dng\nWriting thumbnail file /p/a.dng.thumb.jpg\n",
+         "/p/a.dng.thumb.jpg"},
+        {"/p/my file.dng",
+         "Writing thumbnail file /p/x.thumb.ppm\nWriting thumbnail file  /p/my file.dng.thumb.ppm \n",
          "/p/my file.dng.thumb.ppm"},
-        {"Processing file /p/a.dng\n", ""},
-        {"Writing thumbnail file   \n", ""},
+        {"/p/a.dng", "Processing file /p/a.dng\n", ""},
+        {"/p/a.dng", "Writing thumbnail file   \n", ""},
+        {"/p/a.dng", "Writing thumbnail file /home/me/.bashrc\n", ""},
+        {"/p/a.dng", "Writing thumbnail file /p/a.dng.thumb.jpg\nWriting thumbnail file /home/me/.bashrc\n",
+         ""},
+        {marked, "Processing file " + marked + "\nWriting thumbnail file " + marked + ".thumb.jpg\n",
+         marked + ".thumb.jpg"},
+        {marked, "Writing thumbnail file " + marked, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rawtools::reportedThumbnail(c.report), c.named) << c.report.toStdString();
+        EXPECT_EQ(rawtools::reportedThumbnail(c.report, c.file), c.named) << c.report.toStdString();
 }
 
 TEST(RawTools, OnlyTheFilesOwnSideCarsCount) {

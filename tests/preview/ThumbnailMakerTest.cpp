@@ -97,6 +97,32 @@ TEST_F(ThumbnailMaking, DngThroughSimpleDcrawLeavesNoSideCar) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The converter's own name chooses its mode, whatever its folder is called; a file name that holds
+// the words simple_dcraw reports with still leads to the file's own side-car.
+TEST_F(ThumbnailMaking, SimpleDcrawInAFolderCalledDcrawOnAFileNamedLikeItsReport) {
+    const QString folder = environment.folder(QStringLiteral("dcraw"));
+    for (const char* tool : {"simple_dcraw", "raw-identify"})
+        ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/") + QLatin1String(tool),
+                                QDir(folder).filePath(QLatin1String(tool))));
+    const QString converter = u'"' + QDir(folder).filePath(QStringLiteral("simple_dcraw")) + u'"';
+    for (const QString& name : {QStringLiteral("c.dng"), QStringLiteral("Writing thumbnail file c.dng")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = dng(name);
+        recorder.clear();
+        {
+            Thumbnail thumbnail = make(source(file, converter));
+            EXPECT_EQ(thumbnail.picture.size(), tinydng::kThumbnailSize);
+            EXPECT_EQ(thumbnail.file.path(), file + QStringLiteral(".thumb.jpg"));
+            ASSERT_EQ(recorder.commands().size(), 2);
+            EXPECT_EQ(recorder.commands()[0].arguments, QStringList({"-v", file}));
+            EXPECT_EQ(recorder.commands()[1].arguments, QStringList({"-e", "-v", file}));
+        }
+        EXPECT_EQ(QDir(photos).entryList(QDir::Files), QStringList{name});
+        QFile::remove(file);
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(ThumbnailMaking, SideCarBesideTheImageIsShownKeptAndSparesTheTools) {
     const QString file = dng(QStringLiteral("IMG_0815.dng"));
     QImage ppm(30, 20, QImage::Format_RGB32);
