@@ -18,6 +18,7 @@ class SharedDialog : public QDialog {
 
   protected:
     void done(int result) override;
+    bool event(QEvent* event) override;
 };
 
 } // namespace platform
