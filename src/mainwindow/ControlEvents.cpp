@@ -3,7 +3,9 @@
 #include "mainwindow/KeyText.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -41,6 +43,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         return source == m_control && keyEvent(static_cast<QKeyEvent*>(event), true);
     case QEvent::KeyRelease:
         return source == m_control && keyEvent(static_cast<QKeyEvent*>(event), false);
+    case QEvent::InputMethod:
+        return source == m_control && inputMethodEvent(watched, static_cast<QInputMethodEvent*>(event));
     case QEvent::FocusOut:
         // A pop-up of the control's own (its row list, a context menu) does not take the focus away.
         if (source == m_control && focusLost &&
@@ -86,6 +90,20 @@ bool ControlEvents::keyEvent(QKeyEvent* event, bool pressed) {
     if (keyUp && !event->isAutoRepeat())
         keyUp(key);
     return false;
+}
+
+// Text that an input method commits (CJK, emoji) comes without a key of its own; once the control
+// has taken it, the key-up handler learns of it as of a key released.
+bool ControlEvents::inputMethodEvent(QObject* watched, QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (!keyUp || committed.isEmpty() || m_deliveringCommit)
+        return false;
+    m_deliveringCommit = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_deliveringCommit = false;
+    if (keyUp)
+        keyUp(committed);
+    return true;
 }
 
 bool ControlEvents::mouseEvent(QWidget* source, QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -37,8 +38,10 @@ class ControlEvents : public QObject {
     explicit ControlEvents(QWidget* control);
     static bool isInput(QEvent::Type type);
     bool keyEvent(QKeyEvent* event, bool pressed);
+    bool inputMethodEvent(QObject* watched, QInputMethodEvent* event);
     bool mouseEvent(QWidget* source, QMouseEvent* event);
 
     QWidget* m_control;
     bool m_pressTaken = false;
+    bool m_deliveringCommit = false;
 };

@@ -21,6 +21,8 @@ class ListBoxDelegate : public QStyledItemDelegate {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (m_list && m_list->m_defaultRowHeight > 0)
             size.setHeight(m_list->m_defaultRowHeight);
+        else if (m_list && m_list->m_gridLinesShown)
+            size.setHeight(size.height() + 1); // the grid line below the text, not over its last pixels
         return size;
     }
 

@@ -1,0 +1,94 @@
+// Journeys from the main window's file list into a preview window: what the user reads there and
+// how its filters take what the user types, also through an input method.
+
+#include "mainwindow/ListBox.h"
+#include "mainwindow/WindowTestSupport.h"
+#include "platform/Shell.h"
+#include "preview/winDrawer.h"
+#include "support/UserInput.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace windowtest;
+
+namespace {
+
+const QString kExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+
+class PreviewJourney : public OpenedWindowTest {
+  protected:
+    void beforeOpening() override {
+        if (MediaFileTypes::list().isEmpty())
+            MediaFileTypes::build();
+        app.pathToExiftool = kExiftool;
+        app.pathToTemp = test.environment.documents() + u'/';
+    }
+    void TearDown() override {
+        app.initSidebar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenedWindowTest::TearDown();
+    }
+
+    // A JPEG whose name and comment hold underscores, Cyrillic, CJK and emoji, listed and previewed
+    // by a double click on its row.
+    winDrawer* previewOfAPhoto() {
+        const QString file = QDir(test.environment.folder(QStringLiteral("photos")))
+                                 .filePath(QStringLiteral("Фото_2024_写真.jpg"));
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        EXPECT_TRUE(picture.save(file, "JPG"));
+        platform::Shell exiftool;
+        exiftool.execute(kExiftool,
+                         {"-q", "-overwrite_original", "-Comment=Отпуск 海 🏖 g_y", file});
+        EXPECT_EQ(exiftool.errorCode(), 0);
+        app.theFiles = {file};
+        window->showFileList();
+        const QPoint at = window->FileList->visualItemRect(window->FileList->topLevelItem(0)).center();
+        QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
+        return winDrawer::openPreviewOf(file);
+    }
+
+    static QStringList tags(const winDrawer* preview) {
+        QStringList shown;
+        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
+            shown << preview->ListBox1->topLevelItem(row)->text(0);
+        return shown;
+    }
+};
+
+} // namespace
+
+// The preview's rows were exactly as tall as a line of text, and the grid line at the foot of each
+// row was drawn over the line's lowest pixels: underscores vanished from file names ("Фото_2024"
+// read "Фото 2024") and descenders were cut.
+TEST_F(PreviewJourney, EveryRowOfThePreviewIsTallEnoughForItsText) {
+    winDrawer* preview = previewOfAPhoto();
+    ASSERT_NE(preview, nullptr);
+    ListBox* list = preview->ListBox1;
+    ASSERT_GT(list->topLevelItemCount(), 10);
+    ASSERT_TRUE(list->topLevelItem(0)->text(0).isEmpty());
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const int text = QFontMetrics(item->font(1)).height();
+        const int gridLine = 1;
+        EXPECT_GE(list->visualItemRect(item).height(), text + gridLine) << item->text(0).toStdString();
+    }
+}
+
+// Letters that an input method gives (CJK, emoji) arrive without a key of their own; the filter
+// still follows what the field holds.
+TEST_F(PreviewJourney, TheValueFilterTakesTextFromAnInputMethod) {
+    winDrawer* preview = previewOfAPhoto();
+    ASSERT_NE(preview, nullptr);
+    preview->sfContent->setFocus();
+    typeText(preview->sfContent, QStringLiteral("🏖"));
+    EXPECT_EQ(tags(preview), QStringList{QStringLiteral("Comment")});
+    typeText(preview->sfTag, QStringLiteral("x"));
+    EXPECT_TRUE(tags(preview).isEmpty());
+}
