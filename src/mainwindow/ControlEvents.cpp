@@ -92,12 +92,15 @@ bool ControlEvents::keyEvent(QKeyEvent* event, bool pressed) {
     return false;
 }
 
-// Text that an input method commits (CJK, emoji) comes without a key of its own; once the control
-// has taken it, the key-up handler learns of it as of a key released.
+// Text that an input method commits (CJK, emoji) comes without a key of its own: the key-down
+// handler sees it as a typed key and may refuse it, and once the control has taken it the key-up
+// handler learns of it as of a key released.
 bool ControlEvents::inputMethodEvent(QObject* watched, QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (!keyUp || committed.isEmpty() || m_deliveringCommit)
+    if (committed.isEmpty() || m_deliveringCommit || (!keyDown && !keyUp))
         return false;
+    if (keyDown && keyDown(committed))
+        return true;
     m_deliveringCommit = true;
     QCoreApplication::sendEvent(watched, event);
     m_deliveringCommit = false;
