@@ -2,7 +2,7 @@
 
 #include "about/AboutText.h"
 #include "app/App.h"
-#include "app/MenuBar1.h"
+#include "app/FixedDialogFrame.h"
 #include "app/Message.h"
 #include "app/PictureAssets.h"
 #include "app/VersionCheck.h"
@@ -14,13 +14,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace {
@@ -78,18 +76,7 @@ void winSplash::Layout() {
     setObjectName(QStringLiteral("winSplash"));
     setWindowTitle(QStringLiteral("About Kestrola"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // the window cannot be resized
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MenuBar1"));
-    MenuBar1Instance()->attachTo(bar);
-    layout->setMenuBar(bar);
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("winSplashContent"));
-    m_content->setFixedSize(DesignedSize);
-    layout->addWidget(m_content);
+    m_content = makeFixedDialogFrame(this, QStringLiteral("winSplashContent"), DesignedSize).content;
 }
 
 void winSplash::CreateControls() {

@@ -1,7 +1,7 @@
 #include "dialogs/winGeodata.h"
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
+#include "app/FixedDialogFrame.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/HtmlViewer.h"
 #include "platform/SharedInstance.h"
@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 // No exception leaves a handler: the user is told, and Qt's own code around the handler is not unwound.
@@ -39,19 +38,7 @@ void winGeodata::Layout() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    // The window takes the size of the menu bar and the content: it cannot be resized.
-    frame->setSizeConstraint(QLayout::SetFixedSize);
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar1"));
-    MenuBar1Instance()->attachTo(MenuBar);
-    frame->setMenuBar(MenuBar);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("winGeodataContent"));
-    content->setFixedSize(DesignedSize);
-    frame->addWidget(content);
+    MenuBar = makeFixedDialogFrame(this, QStringLiteral("winGeodataContent"), DesignedSize).menuBar;
 
     // Unlike the other windows, the map opens in the middle of the main screen.
     adjustSize();

@@ -1,6 +1,6 @@
 #include "dialogs/winPrefs.h"
 
-#include "app/MenuBar1.h"
+#include "app/FixedDialogFrame.h"
 #include "mainwindow/ChoiceBox.h"
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/DesignedGeometry.h"
@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 winPrefs* winPrefsInstance() {
     return platform::SharedInstance<winPrefs>::get();
@@ -36,19 +35,7 @@ void winPrefs::Layout() {
     // A title bar with a minimise button only; the dialog keeps its size.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("MenuBar1"));
-    MenuBar1Instance()->attachTo(menuBar);
-    layout->setMenuBar(menuBar);
-
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("winPrefsContent"));
-    m_content->setFixedSize(DesignedSize);
-    layout->addWidget(m_content);
+    m_content = makeFixedDialogFrame(this, QStringLiteral("winPrefsContent"), DesignedSize).content;
 }
 
 void winPrefs::CreateControls() {
