@@ -252,19 +252,22 @@ TEST_F(RenameRun, AListedFileThatVanishedIsPassedOverAndTheOthersAreNumberedOn) 
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
 }
 
-TEST_F(RenameRun, AReportIsClosedByAClickOnOkWhileTheProgressNoteIsUpAndTheNoteComesBack) {
+TEST_F(RenameRun, AReportIsClosedByOkOrReturnWhileTheProgressNoteIsUpAndTheNoteComesBack) {
     const QStringList files{photo("a.jpg"), photo("b.jpg")};
     struct Seen {
-        bool modal = false, okUsable = false, closedByTheClick = false;
+        bool modal = false, okUsable = false, closed = false;
     };
     QList<Seen> seen;
-    for (int report = 0; report < 2; ++report)
-        ModalSeam::queueAnswer([&seen](QDialog* dialog) {
+    for (const bool click : {true, false})
+        ModalSeam::queueAnswer([&seen, click](QDialog* dialog) {
             auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("PushButton1"));
             ASSERT_NE(ok, nullptr);
             seen << Seen{dialog->isVisible() && dialog->isModal(), ok->isVisible() && ok->isEnabled(), false};
-            QTest::mouseClick(ok, Qt::LeftButton);
-            seen.last().closedByTheClick = !dialog->isVisible();
+            if (click)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
+            seen.last().closed = !dialog->isVisible();
         });
     RunSeeingTheFileDatePass batchRun(app, *window);
 
@@ -274,7 +277,7 @@ TEST_F(RenameRun, AReportIsClosedByAClickOnOkWhileTheProgressNoteIsUpAndTheNoteC
     for (const Seen& report : seen) {
         EXPECT_TRUE(report.modal);
         EXPECT_TRUE(report.okUsable);
-        EXPECT_TRUE(report.closedByTheClick);
+        EXPECT_TRUE(report.closed);
     }
     EXPECT_TRUE(batchRun.progressNoteUpAtTheFileDatePass);
     EXPECT_EQ(platform::SharedInstance<Message>::openOrNull(), nullptr); // closed at the end
