@@ -2,6 +2,7 @@
 #include "dialogs/PrefsDialogTestSupport.h"
 #include "mainwindow/ChoiceBox.h"
 #include "mainwindow/ListBox.h"
+#include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
 
 #include <QApplication>
@@ -185,6 +186,30 @@ TEST_F(PrefsFrame, ItsMenuEditsTheFocusedFieldAndExitClosesIt) {
     app.Preferences_Action();
     EXPECT_TRUE(closedByExit);
     EXPECT_EQ(fileBytes(), before);
+}
+
+// A wheel notch over any pop-up of any page, turned as the desktop turns it, changes nothing while
+// the pop-up has no focus, and takes no focus.
+TEST_F(PrefsFrame, TheWheelOverAnyUnfocusedPopupChangesNothing) {
+    open();
+    int popups = 0;
+    for (int page = 0; page < dialog->TabPanel1->count(); ++page) {
+        dialog->TabPanel1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (ChoiceBox* popup : dialog->TabPanel1->widget(page)->findChildren<ChoiceBox*>()) {
+            if (!popup->isVisible())
+                continue;
+            SCOPED_TRACE(popup->objectName().toStdString());
+            ++popups;
+            focus(dialog->PushButton2);
+            const int row = popup->currentIndex();
+            for (const int notches : {-1, 1})
+                windowtest::turnWheel(popup, notches);
+            EXPECT_EQ(popup->currentIndex(), row);
+            EXPECT_TRUE(dialog->PushButton2->hasFocus());
+        }
+    }
+    EXPECT_EQ(popups, 16);
 }
 
 TEST_F(PrefsFrame, TheWheelChangesOnlyTheFocusedPopup) {

@@ -317,23 +317,31 @@ TEST_F(ListBoxTest, EditingACellReportsItsKeysAndItsEnd) {
     EXPECT_EQ(list.topLevelItem(1)->text(2), QStringLiteral("new"));
 }
 
-// Qt deletes the editor of an ended edit later, maybe only as the list itself goes, after the list's
-// own part is gone: the editor's going must not reach back into the list.
-TEST(ListBoxEditing, AListTakenDownWhileItsEndedEditorAwaitsDeletion) {
-    auto* list = new ListBox;
-    list->setColumnCount(2);
-    list->setColumnType(1, ListBox::CellType::TextField);
-    list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Title"), QStringLiteral("Море")}));
-    list->show();
-    list->editCell(0, 1);
-    QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit*>();
-    ASSERT_FALSE(editor.isNull());
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the list ends the edit
-    ASSERT_FALSE(list->editedCell().isValid());
-    ASSERT_FALSE(editor.isNull());
-    delete list;
-    EXPECT_TRUE(editor.isNull());
+// A list can go while one of its cells is edited, or while Qt has yet to delete the editor of an
+// ended edit (it may do so only as the list itself goes, after the list's own part is gone): the
+// editor's going must not reach back into the list.
+TEST(ListBoxEditing, AListTakenDownWithItsEditorOpenOrAwaitingDeletion) {
+    for (const bool ended : {true, false}) {
+        SCOPED_TRACE(ended ? "ended edit" : "open edit");
+        auto* list = new ListBox;
+        list->setColumnCount(2);
+        list->setColumnType(1, ListBox::CellType::TextField);
+        list->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("Title"), QStringLiteral("Море")}));
+        list->show();
+        list->editCell(0, 1);
+        QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_FALSE(editor.isNull());
+        if (ended) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the list ends the edit
+            ASSERT_FALSE(list->editedCell().isValid());
+            ASSERT_FALSE(editor.isNull());
+        } else {
+            ASSERT_TRUE(list->editedCell().isValid());
+        }
+        delete list;
+        EXPECT_TRUE(editor.isNull());
+    }
 }
 
 TEST_F(ListBoxTest, PaintCellTextDrawsInPlaceOfTheList) {

@@ -1,6 +1,7 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "presets/PresetEntry.h"
+#include "support/UserInput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,10 +78,21 @@ TEST_F(PageScreenshots, EachPageIsDrawnAndSaved) {
 }
 
 // The General Info page after one notch of the mouse wheel over each of its pop-up menus and combo
-// boxes, none of them focused: the page looks as it did before.
+// boxes, none of them focused: the page looks as it did before. The combo boxes hold what the user
+// typed, with the recent values as their rows; a notch that reached one would have put a recent value
+// in place of the typed text.
 TEST_F(PageScreenshots, GeneralInfoAfterAWheelNotchOverEachPopUp) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const std::pair<ComboBox*, QString> typed[] = {{window->EditDocname, QStringLiteral("Поездка 東京")},
+                                                   {window->EditArtist, QStringLiteral("Мария Иванова")},
+                                                   {window->EditCopyright, QStringLiteral("© 2025 李 明")}};
+    for (const auto& [box, text] : typed) {
+        ASSERT_GT(box->count(), 0) << box->objectName().toStdString();
+        box->setFocus();
+        typeText(box, text);
+        ASSERT_EQ(box->currentText(), text);
+    }
     window->EditCaption->setText(QStringLiteral("Море и горы 🌊"));
     window->EditComment->setPlainText(QStringLiteral("Kept"));
     window->FileList->setFocus();
@@ -91,6 +103,9 @@ TEST_F(PageScreenshots, GeneralInfoAfterAWheelNotchOverEachPopUp) {
         windowtest::turnWheel(box, -1);
         save(QStringLiteral("wheel-over-%1.png").arg(box->objectName()));
     }
+    for (const auto& [box, text] : typed)
+        EXPECT_EQ(box->currentText(), text) << box->objectName().toStdString();
+    EXPECT_EQ(window->PopupMenuArtist->currentIndex(), -1);
     EXPECT_EQ(window->PopupMenuRemove->currentIndex(), 0);
     EXPECT_EQ(window->EditCaption->text(), QStringLiteral("Море и горы 🌊"));
 }

@@ -131,6 +131,8 @@ TEST(MainWindowInstance, ClosingWithAFieldFocusedMakesNoSecondWindow) {
     ASSERT_TRUE(window->EditKeyword->hasFocus());
 
     EXPECT_TRUE(window->close());
+    // A desktop may tell the field only after the closing that the focus has left it.
+    windowtest::leave(window->EditKeyword);
     QCoreApplication::processEvents(); // the desktop's word that the window lost the focus
     deleteClosedWindows();
 

@@ -6,6 +6,7 @@
 #include "platform/ModalSeam.h"
 #include "support/UserInput.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -147,6 +148,29 @@ TEST_F(SaveAsSetDialog, AListedNameIsChosenFromTheList) {
         },
         rows));
     EXPECT_EQ(window->newSetName, QStringLiteral("Дача"));
+}
+
+// A wheel notch over the name field chooses a listed name only while the field has the focus; with
+// the focus on a button it leaves the typed name alone.
+TEST_F(SaveAsSetDialog, TheWheelChoosesAListedNameOnlyWithTheFocus) {
+    const QStringList rows{QStringLiteral("Home"), QStringLiteral("Дача")};
+    EXPECT_FALSE(showAndAct(
+        [](SaveAsSet* dialog) {
+            QApplication::setActiveWindow(dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            typeText(focused(dialog), QStringLiteral("Мой 東京"));
+            dialog->PushButton2->setFocus(Qt::TabFocusReason);
+            turnWheel(dialog->ComboBox1, -1);
+            EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("Мой 東京"));
+            EXPECT_TRUE(dialog->PushButton2->hasFocus());
+
+            dialog->ComboBox1->setFocus(Qt::TabFocusReason);
+            turnWheel(dialog->ComboBox1, -1);
+            EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("Home"));
+            QTest::keyClick(focused(dialog), Qt::Key_Return);
+        },
+        rows));
+    EXPECT_EQ(window->newSetName, QStringLiteral("Home"));
 }
 
 // A closed dialog is not used again: the next one is new and starts with an empty text.
