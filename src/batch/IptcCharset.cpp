@@ -1,10 +1,32 @@
 #include "batch/IptcCharset.h"
 
+#include <algorithm>
+
 namespace batch {
 
 namespace {
 
-enum class KeywordUse { None, Add, Other };
+// The IPTC tags that hold a list of values. A list tag that is copied and then assigned keeps the
+// copied values and gets the assigned ones added.
+const QStringList kIptcListTags{
+    QStringLiteral("By-line"),
+    QStringLiteral("By-lineTitle"),
+    QStringLiteral("CatalogSets"),
+    QStringLiteral("Contact"),
+    QStringLiteral("ContentLocationCode"),
+    QStringLiteral("ContentLocationName"),
+    QStringLiteral("Destination"),
+    QStringLiteral("Keywords"),
+    QStringLiteral("ObjectAttributeReference"),
+    QStringLiteral("ProductID"),
+    QStringLiteral("ReferenceDate"),
+    QStringLiteral("ReferenceNumber"),
+    QStringLiteral("ReferenceService"),
+    QStringLiteral("SubFile"),
+    QStringLiteral("SubjectReference"),
+    QStringLiteral("SupplementalCategories"),
+    QStringLiteral("Writer-Editor"),
+};
 
 struct Assignment {
     QString tag;
@@ -21,31 +43,44 @@ Assignment splitAssignment(const QString& argument) {
     return {argument.mid(1, tagEnd - 1), argument.mid(tagEnd, equals + 1 - tagEnd)};
 }
 
-bool isKeywordTag(const QString& tag) {
-    return tag.compare(QStringLiteral("keywords"), Qt::CaseInsensitive) == 0 ||
-           tag.compare(QStringLiteral("IPTC:keywords"), Qt::CaseInsensitive) == 0;
+// The IPTC list tag that an assignment's tag names ("keywords", "IPTC:By-line"); empty for others.
+QString iptcListTag(const QString& tag) {
+    static const QString iptcGroup = QStringLiteral("IPTC:");
+    const QString name = tag.startsWith(iptcGroup, Qt::CaseInsensitive) ? tag.mid(iptcGroup.size()) : tag;
+    for (const QString& listTag : kIptcListTags)
+        if (name.compare(listTag, Qt::CaseInsensitive) == 0)
+            return listTag;
+    return {};
 }
 
-KeywordUse keywordUse(const QList<QStringList*>& groups) {
-    KeywordUse use = KeywordUse::None;
+// The list tags assigned in the groups, in the order of their first assignment, each with whether
+// every assignment of it only adds ("+=").
+QList<std::pair<QString, bool>> assignedListTags(const QList<QStringList*>& groups) {
+    QList<std::pair<QString, bool>> tags;
     for (const QStringList* group : groups)
         for (const QString& argument : *group) {
             const Assignment assignment = splitAssignment(argument);
-            if (!isKeywordTag(assignment.tag))
+            const QString tag = iptcListTag(assignment.tag);
+            if (tag.isEmpty())
                 continue;
-            if (assignment.op != QStringLiteral("+="))
-                return KeywordUse::Other;
-            use = KeywordUse::Add;
+            const bool adds = assignment.op == QStringLiteral("+=");
+            auto known = std::find_if(tags.begin(), tags.end(),
+                                      [&tag](const auto& seen) { return seen.first == tag; });
+            if (known == tags.end())
+                tags.append({tag, adds});
+            else
+                known->second = known->second && adds;
         }
-    return use;
+    return tags;
 }
 
-void addToTheCopiedKeywords(const QList<QStringList*>& groups) {
+// "+=" becomes "=" for the tag: a plain assignment after the copy adds to the copied list.
+void addToTheCopiedList(const QList<QStringList*>& groups, const QString& listTag) {
     for (QStringList* group : groups)
         for (QString& argument : *group) {
             const Assignment assignment = splitAssignment(argument);
-            if (isKeywordTag(assignment.tag))
-                argument.remove(1 + assignment.tag.size(), 1); // "+=" becomes "="
+            if (iptcListTag(assignment.tag) == listTag)
+                argument.remove(1 + assignment.tag.size(), 1);
         }
 }
 
@@ -53,15 +88,11 @@ void addToTheCopiedKeywords(const QList<QStringList*>& groups) {
 
 QStringList iptcUtf8Arguments(QList<QStringList*> assignmentGroups) {
     QStringList arguments{QStringLiteral("-tagsfromfile"), QStringLiteral("@"), QStringLiteral("-IPTC:all")};
-    switch (keywordUse(assignmentGroups)) {
-    case KeywordUse::Add:
-        addToTheCopiedKeywords(assignmentGroups);
-        break;
-    case KeywordUse::Other:
-        arguments << QStringLiteral("--IPTC:Keywords");
-        break;
-    case KeywordUse::None:
-        break;
+    for (const auto& [tag, onlyAdds] : assignedListTags(assignmentGroups)) {
+        if (onlyAdds)
+            addToTheCopiedList(assignmentGroups, tag);
+        else
+            arguments << QStringLiteral("--IPTC:") + tag; // replaced or thinned out: not copied
     }
     arguments << QStringLiteral("-IPTC:CodedCharacterSet=UTF8");
     return arguments;

@@ -10,11 +10,12 @@ namespace batch {
 // onto themselves: text that another program stored in Latin-1 is converted along and reads back
 // unchanged.
 //
-// The copy fills the IPTC keyword list with the file's keywords before the assignments that follow
-// it. So when any assignment replaces the keywords or removes some ("=", "-="), the keywords are left
-// out of the copy; when keywords are only added ("+="), those assignments become plain ones, which
-// add to the copied list ("+=" would add the unconverted keywords a second time). The assignment
-// lists are changed accordingly.
+// The copy fills each IPTC list tag (keywords, by-line...) with the file's values before the
+// assignments that follow it, and an assignment after the copy adds to the list instead of replacing
+// it. So when any assignment of a list tag replaces it or removes some values ("=", "-="), that tag
+// is left out of the copy; when its values are only added ("+="), those assignments become plain
+// ones, which add to the copied list ("+=" would add the unconverted values a second time). The
+// assignment lists are changed accordingly.
 //
 // Returns the arguments that go before every tag assignment of a write command.
 QStringList iptcUtf8Arguments(QList<QStringList*> assignmentGroups);

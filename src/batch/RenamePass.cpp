@@ -51,9 +51,12 @@ std::filesystem::path nativePath(const QString& path) {
 }
 
 // The new name with " 1" to " 100" put before the extension while the name cannot be given. The
-// file's new name on success; the last error number otherwise.
+// file's new name on success; the last error number otherwise. A name that is no valid name gets no
+// numbers: "" or ".." must not become " 1" or ".. 1".
 std::pair<QString, int> giveNewName(const QString& path, const QString& newName, const QString& extension) {
     QString name = newName + extension;
+    if (newName.isEmpty() || !isValidFileName(name))
+        return {name, kRenameInvalidName};
     int error = setFileName(path, name);
     for (int suffix = 1; error > 0 && suffix <= kLastSuffix; ++suffix) {
         name = newName + u' ' + QString::number(suffix) + extension;

@@ -294,3 +294,28 @@ TEST_F(BatchWrite, LensInfoWithoutAperturesKeepsItsFocalLengths) {
             << fields.join('|').toStdString();
     }
 }
+
+TEST_F(BatchWrite, IptcListsAreReplacedOrAddedToOnce) {
+    const QString path = folder + "/lists.jpg";
+    ASSERT_TRUE(media_fixtures::makeJpeg(path));
+    platform::Shell shell;
+    shell.execute(QStringLiteral("/usr/bin/exiftool"),
+                  {"-q", "-q", "-overwrite_original", "-IPTC:SupplementalCategories=Größe",
+                   "-IPTC:Contact=Jörg", "-IPTC:Writer-Editor=Åsa", path}); // Latin-1, as another program
+    ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+    form.CheckBoxOverwrite = true;
+    form.exifTags = {"supplementalcategories", "contact"};
+
+    // A later run with another artist replaces the by-line of the first.
+    for (const QString& artist : {QStringLiteral("Anna"), QStringLiteral("Борис")}) {
+        form.EditArtist = artist;
+        form.EditOwnTags = {{"SupplementalCategories", "+=", "Ёж"}, {"Contact", "=", "Ян"}};
+        ASSERT_EQ(write(path), FileOutcome::Written);
+    }
+
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
+    EXPECT_EQ(tags.value("IPTC:By-line"), "Борис");
+    EXPECT_EQ(tags.value("IPTC:SupplementalCategories"), QJsonArray({"Größe", "Ёж", "Ёж"}));
+    EXPECT_EQ(tags.value("IPTC:Contact"), "Ян");
+    EXPECT_EQ(tags.value("IPTC:Writer-Editor"), "Åsa");
+}

@@ -1,6 +1,9 @@
-// The rename pass on real files in a temporary folder, with the program around it stood in for.
+// The rename pass on real files in a temporary folder, with the program around it stood in for. Each
+// test runs twice: with the kernel's no-replace rename, and with the way that file systems without it
+// take (a second name for the file, then the old name goes).
 #include "batch/RenamePass.h"
 #include "app/App.h"
+#include "platform/FileRename.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -13,9 +16,10 @@ using namespace batch;
 
 namespace {
 
-class RenamePass : public ::testing::Test {
+class RenamePass : public ::testing::TestWithParam<bool> {
   protected:
     RenamePass() {
+        platform::setNoReplaceRenameTried(GetParam());
         hooks.pattern = [this] { return pattern; };
         hooks.nameValues = [this](qsizetype index) {
             readFor << index;
@@ -35,6 +39,8 @@ class RenamePass : public ::testing::Test {
 
     QStringList namesInFolder() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
+    ~RenamePass() override { platform::setNoReplaceRenameTried(true); }
+
     bool run(QStringList& files) { return renamePass(files, files.size() - 1, hooks); }
 
     TestEnvironment env;
@@ -50,7 +56,12 @@ class RenamePass : public ::testing::Test {
 
 } // namespace
 
-TEST_F(RenamePass, TakenNamesAreNumberedAndNoFileIsReplaced) {
+INSTANTIATE_TEST_SUITE_P(BothWays, RenamePass, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NoReplaceRename" : "LinkThenUnlink";
+                         });
+
+TEST_P(RenamePass, TakenNamesAreNumberedAndNoFileIsReplaced) {
     const QString userFile = file("Holiday.jpg", "the user's own file");
     QStringList files{file("a.jpg"), file("b.JPG"), folder + "/gone.jpg", file("c"),
                       file("Holiday 2.jpg", "c2")};
@@ -69,7 +80,7 @@ TEST_F(RenamePass, TakenNamesAreNumberedAndNoFileIsReplaced) {
     EXPECT_EQ(kept.readAll(), "the user's own file");
 }
 
-TEST_F(RenamePass, EveryNumberTakenLeavesTheFileAndReports) {
+TEST_P(RenamePass, EveryNumberTakenLeavesTheFileAndReports) {
     QStringList files{file("a.jpg")};
     file("x.jpg");
     for (int suffix = 1; suffix <= 100; ++suffix)
@@ -85,7 +96,7 @@ TEST_F(RenamePass, EveryNumberTakenLeavesTheFileAndReports) {
         << reports[0].toStdString();
 }
 
-TEST_F(RenamePass, SameNameNoDateAndInvalidNames) {
+TEST_P(RenamePass, SameNameNoDateAndInvalidNames) {
     const QString outside = env.root() + "/escape.jpg";
     QStringList files{file("keep.jpg"), file("IMG_1.jpg"), file("a.jpg"), file("b.jpg")};
     int entry = 0;
@@ -106,7 +117,7 @@ TEST_F(RenamePass, SameNameNoDateAndInvalidNames) {
     EXPECT_TRUE(reports[2].contains("\nError 105="));
 }
 
-TEST_F(RenamePass, PreserveKeepsTheModificationDate) {
+TEST_P(RenamePass, PreserveKeepsTheModificationDate) {
     QStringList files{file("a.jpg"), file("b.jpg")};
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     for (const QString& path : files)
@@ -121,4 +132,46 @@ TEST_F(RenamePass, PreserveKeepsTheModificationDate) {
     EXPECT_EQ(files, (QStringList{folder + "/2023-07-14_09.05.03.jpg", folder + "/second.jpg"}));
     EXPECT_EQ(std::filesystem::last_write_time(QFile::encodeName(files[0]).toStdString()), old);
     EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_P(RenamePass, NamesFromTagsThatAreNoValidNameLeaveTheFileAsItIs) {
+    const QString atTheLimit(83, QChar(0x9577)); // 249 bytes in UTF-8, 253 with ".jpg"
+    const QString cyrillic(126, QChar(0x0416));  // 252 bytes, too long with ".jpg"
+    struct Case {
+        const char* name;
+        QString imageNumber; // what the tags give for "%x"
+        QString file;
+        QString newName; // empty: the file keeps its name
+    };
+    const QList<Case> cases{
+        {"slash", "../../out", "a.jpg", ""},
+        {"dot dot", "..", "b", ""},
+        {"dot", ".", "c", ""},
+        {"empty", "", "d", ""},
+        {"empty before the extension", "", "d.jpg", ""},
+        {"NUL", QStringLiteral("1") + QChar(0) + "2", "e.jpg", ""},
+        {"CJK over 255 bytes", atTheLimit + u'長', "f.jpg", ""},
+        {"Cyrillic over 255 bytes", cyrillic, "g.jpg", ""},
+        {"CJK at the limit", atTheLimit, "h.jpg", atTheLimit + ".jpg"},
+    };
+    pattern = "%x";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        QStringList files{file(c.file)};
+        values = {c.imageNumber, "2023", "07", "14", "09", "05", "03"};
+
+        run(files);
+
+        const QString expected = c.newName.isEmpty() ? c.file : c.newName;
+        EXPECT_EQ(files, QStringList{folder + u'/' + expected});
+        EXPECT_EQ(namesInFolder(), QStringList{expected});
+        EXPECT_EQ(reports.size(), c.newName.isEmpty() ? 1 : 0);
+        if (c.newName.isEmpty() && !reports.isEmpty()) {
+            EXPECT_TRUE(reports[0].contains("\nError 105=")) << reports[0].toStdString();
+        }
+        QFile::remove(files[0]);
+    }
+    EXPECT_EQ(QDir(env.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"home", "media"}));
 }

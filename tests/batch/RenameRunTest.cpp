@@ -1,10 +1,12 @@
 // The rename pass inside whole batch runs through App::processBatch, with the real ExifTool.
 #include "app/App.h"
+#include "app/Message.h"
 #include "batch/BatchRun.h"
 #include "batch/RunLog.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
+#include "platform/SharedInstance.h"
 #include "platform/Shell.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,10 +32,14 @@ class RunSeeingTheFileDatePass : public batch::BatchRun {
   public:
     using BatchRun::BatchRun;
     QStringList filesAtTheFileDatePass;
+    bool progressNoteUpAtTheFileDatePass = false;
 
   protected:
     bool setFileDates() override {
         filesAtTheFileDatePass = m_app.theFiles;
+        const Message* note = platform::SharedInstance<Message>::openOrNull();
+        progressNoteUpAtTheFileDatePass = note && note->isVisible() && !note->PushButton1->isVisible() &&
+                                          note->StaticText1->text() == App::ltProcessing();
         return false;
     }
 };
@@ -53,6 +61,22 @@ class RunRenamingAsAnotherUser : public RunSeeingTheFileDatePass {
         }
         return changed;
     }
+};
+
+// A run in which a listed file vanishes after the writes, before the rename pass.
+class RunLosingAFileBeforeTheRenamePass : public RunSeeingTheFileDatePass {
+  public:
+    RunLosingAFileBeforeTheRenamePass(App& app, Window1& window, QString vanishing)
+        : RunSeeingTheFileDatePass(app, window), m_vanishing(std::move(vanishing)) {}
+
+  protected:
+    bool renameFiles() override {
+        EXPECT_TRUE(QFile::remove(m_vanishing));
+        return BatchRun::renameFiles();
+    }
+
+  private:
+    QString m_vanishing;
 };
 
 class RenameRun : public ::testing::Test {
@@ -213,4 +237,48 @@ TEST_F(RenameRun, PatternShorterThanThreeCharactersStopsTheRunAtItsChecks) {
     EXPECT_EQ(app.theFiles, files);
     EXPECT_EQ(namesInFolder(), QStringList{"a.jpg"});
     EXPECT_FALSE(QFile::exists(batch::RunLog::path()));
+}
+
+TEST_F(RenameRun, AListedFileThatVanishedIsPassedOverAndTheOthersAreNumberedOn) {
+    const QStringList files{photo("a.jpg"), photo("b.jpg"), photo("c.jpg")};
+    window->EditCaption->setText("Поездка");
+    RunLosingAFileBeforeTheRenamePass batchRun(app, *window, files[1]);
+
+    run(batchRun, files, "Trip");
+
+    EXPECT_EQ(batchRun.filesAtTheFileDatePass,
+              (QStringList{folder + "/Trip.jpg", files[1], folder + "/Trip 1.jpg"}));
+    EXPECT_EQ(namesInFolder(), (QStringList{"Trip 1.jpg", "Trip.jpg"}));
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+TEST_F(RenameRun, AReportIsClosedByOkOrReturnWhileTheProgressNoteIsUpAndTheNoteComesBack) {
+    const QStringList files{photo("a.jpg"), photo("b.jpg")};
+    struct Seen {
+        bool modal = false, okUsable = false, closed = false;
+    };
+    QList<Seen> seen;
+    for (const bool click : {true, false})
+        ModalSeam::queueAnswer([&seen, click](QDialog* dialog) {
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+            ASSERT_NE(ok, nullptr);
+            seen << Seen{dialog->isVisible() && dialog->isModal(), ok->isVisible() && ok->isEnabled(), false};
+            if (click)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
+            seen.last().closed = !dialog->isVisible();
+        });
+    RunSeeingTheFileDatePass batchRun(app, *window);
+
+    run(batchRun, files, "../%n");
+
+    ASSERT_EQ(seen.size(), 2);
+    for (const Seen& report : seen) {
+        EXPECT_TRUE(report.modal);
+        EXPECT_TRUE(report.okUsable);
+        EXPECT_TRUE(report.closed);
+    }
+    EXPECT_TRUE(batchRun.progressNoteUpAtTheFileDatePass);
+    EXPECT_EQ(platform::SharedInstance<Message>::openOrNull(), nullptr); // closed at the end
 }

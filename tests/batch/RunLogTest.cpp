@@ -63,9 +63,10 @@ TEST_F(BatchRunLog, FourLinesPerFileAndAFailedFileDoesNotCountAsChanged) {
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
-    const QString command = "shellCmd : /usr/bin/exiftool -m -q -q -wm wcg -tagsfromfile @ -IPTC:all "
-                            "-IPTC:CodedCharacterSet=UTF8 -artist=Ann -author=Ann -creator=Ann -by-line=Ann "
-                            "-ownername=Ann ";
+    const QString command =
+        "shellCmd : /usr/bin/exiftool -m -q -q -wm wcg -tagsfromfile @ -IPTC:all --IPTC:By-line "
+        "-IPTC:CodedCharacterSet=UTF8 -artist=Ann -author=Ann -creator=Ann -by-line=Ann "
+        "-ownername=Ann ";
     EXPECT_TRUE(kDateLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
     EXPECT_EQ(lines[1], command + "'" + folder + "/good '\\''one'\\''.jpg'");
     EXPECT_EQ(lines[2], "Shell error : 0");

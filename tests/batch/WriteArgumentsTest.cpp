@@ -66,6 +66,7 @@ QList<CommandCase> commandCases() {
                  "-tagsfromfile",
                  "@",
                  "-IPTC:all",
+                 "--IPTC:By-line",
                  "--IPTC:Keywords",
                  "-IPTC:CodedCharacterSet=UTF8",
                  "-Rating=5",
