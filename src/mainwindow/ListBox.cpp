@@ -28,9 +28,14 @@ class ListBoxDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (!m_list || !m_list->paintCellText || !paintOwnText(painter, option, index))
-            QStyledItemDelegate::paint(painter, option, index);
-        if (m_list && m_list->m_gridLinesShown)
+        const bool gridLines = m_list && m_list->m_gridLinesShown;
+        // With grid lines the cell's content lies above the line at its bottom, never under it.
+        QStyleOptionViewItem content(option);
+        if (gridLines)
+            content.rect.setBottom(content.rect.bottom() - 1);
+        if (!m_list || !paintOwnText(painter, content, index))
+            QStyledItemDelegate::paint(painter, content, index);
+        if (gridLines)
             paintGridLines(painter, option.rect);
     }
 
@@ -66,8 +71,9 @@ class ListBoxDelegate : public QStyledItemDelegate {
     }
 
   private:
-    // Draws the cell without its text, then lets the hook draw the text; when the hook declines, draws
-    // the text in the pen colour the hook left. False only when there is no style to draw with.
+    // Draws the cell without its text, then lets the hook draw the text; when there is no hook or it
+    // declines, draws the text in the pen colour the hook left. False only when there is no style to
+    // draw with.
     bool paintOwnText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
         QStyleOptionViewItem cell(option);
         initStyleOption(&cell, index);
@@ -90,11 +96,17 @@ class ListBoxDelegate : public QStyledItemDelegate {
         painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        if (!m_list->paintCellText(painter, index.row(), index.column(), x, y)) {
+        if (!m_list->paintCellText || !m_list->paintCellText(painter, index.row(), index.column(), x, y)) {
             const QRect inCell = textRect.translated(-option.rect.topLeft()).adjusted(margin, 0, -margin, 0);
-            const QString text = index.data(Qt::DisplayRole).toString();
-            painter->drawText(inCell, int(cell.displayAlignment),
-                              metrics.elidedText(text, cell.textElideMode, inCell.width()));
+            const QString text = metrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                    cell.textElideMode, inCell.width());
+            // On the cell font's own baseline: letters that a fallback font draws (CJK, emoji) make the
+            // line taller, and centring that taller line would push the underscores and descenders out
+            // of the row.
+            const Qt::Alignment across = cell.displayAlignment & Qt::AlignHorizontal_Mask;
+            const QRect placed = QStyle::alignedRect(
+                cell.direction, across, QSize(metrics.horizontalAdvance(text), inCell.height()), inCell);
+            painter->drawText(QPoint(placed.left(), y), text);
         }
         painter->restore();
         return true;

@@ -389,3 +389,48 @@ TEST(Anchoring, ContainerPlacesItsControlsAgainWhenItIsResized) {
     EXPECT_EQ(fixed.geometry(), QRect(10, 10, 50, 20));
     EXPECT_EQ(stretched.geometry(), QRect(10, 40, 240, 160));
 }
+
+// A row keeps its text inside itself and above its grid line, whether the style or the paint hook
+// draws it: the underscores of a name never vanish, also beside letters of another script, which
+// a fallback font with a taller line draws.
+TEST(ListBoxRows, UnderscoresBesideOtherScriptsStayInTheRowAndAboveItsGridLine) {
+    for (const bool gridLines : {false, true})
+        for (const bool hooked : {false, true})
+            for (const bool bold : {false, true}) {
+                SCOPED_TRACE(gridLines ? "grid lines" : "no grid lines");
+                SCOPED_TRACE(hooked ? "text drawn around the paint hook" : "text drawn by the style");
+                SCOPED_TRACE(bold ? "bold" : "regular");
+                ListBox list;
+                if (hooked)
+                    list.paintCellText = [](QPainter*, qint64, qint64, qint64, qint64) { return false; };
+                list.setColumnCount(1);
+                list.setHeaderHidden(true);
+                list.setGridLinesShown(gridLines);
+                QPalette palette = list.palette();
+                palette.setColor(QPalette::Base, Qt::white);
+                palette.setColor(QPalette::Text, Qt::black);
+                list.setPalette(palette);
+                auto* item = new QTreeWidgetItem({QStringLiteral("____写真____")});
+                QFont font = list.font();
+                font.setBold(bold);
+                item->setFont(0, font);
+                // Rows are as tall as the first one, which holds Latin letters only.
+                list.addTopLevelItem(new QTreeWidgetItem({QStringLiteral("FileName")}));
+                list.addTopLevelItem(item);
+                list.resize(200, 100);
+                list.show();
+                QCoreApplication::processEvents();
+                const QRect row = list.visualItemRect(item);
+                // Where the first underscores stand, before the other script's letters.
+                const int underscores = QFontMetrics(font).horizontalAdvance(QStringLiteral("___"));
+                const QImage picture = list.viewport()->grab().toImage();
+                int lowestDark = -1;
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    for (int x = row.left(); x < row.left() + underscores; ++x)
+                        if (qGray(picture.pixel(x * picture.width() / list.viewport()->width(),
+                                                y * picture.height() / list.viewport()->height())) < 100)
+                            lowestDark = y;
+                EXPECT_GE(lowestDark, row.top()) << "the underscores are hidden";
+                EXPECT_LE(lowestDark, gridLines ? row.bottom() - 1 : row.bottom());
+            }
+}
