@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -433,4 +434,29 @@ TEST(ListBoxRows, UnderscoresBesideOtherScriptsStayInTheRowAndAboveItsGridLine) 
                 EXPECT_GE(lowestDark, row.top()) << "the underscores are hidden";
                 EXPECT_LE(lowestDark, gridLines ? row.bottom() - 1 : row.bottom());
             }
+}
+
+// A disabled list greys its text as the style does.
+TEST(ListBoxRows, ADisabledListDrawsItsTextInThePalettesDisabledColour) {
+    ListBox list;
+    list.setColumnCount(1);
+    list.setHeaderHidden(true);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
+    list.setPalette(palette);
+    list.addTopLevelItem(new QTreeWidgetItem({QStringLiteral("██████")}));
+    list.resize(200, 100);
+    list.show();
+    list.setEnabled(false);
+    QCoreApplication::processEvents();
+    const QImage picture = list.viewport()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height() / 4; ++y)
+        for (int x = 0; x < picture.width() / 2; ++x)
+            colours.insert(picture.pixel(x, y) & 0xFFFFFF);
+    EXPECT_TRUE(colours.contains(0xFF0000));
+    EXPECT_FALSE(colours.contains(0x000000));
 }
