@@ -13,8 +13,11 @@ QStringList App::readEXIF(platform::Shell* shell, qint64 index, const QString& t
     // An absolute path never begins with "-", so ExifTool cannot take the file for an option.
     const QString file = QFileInfo(theFiles[index]).absoluteFilePath();
     // Only the standard output is the dump; a warning on the error output would read as a tag line.
+    // A given shell keeps its own setting for the caller's next commands.
+    const bool merged = runner.mergesErrorOutput();
     runner.setMergeErrorOutput(false);
     runner.execute(pathToExiftool, {QStringLiteral("-S"), QStringLiteral("-g0"), file});
+    runner.setMergeErrorOutput(merged);
     exifData = tagdump::splitLines(runner.result());
     if (!shell)
         ownShell.close();

@@ -40,6 +40,26 @@ class PreviewCursor {
     App& m_app;
 };
 
+// A new preview of the listed file at the row: its tags and its thumbnail, under the wait pointer
+// once the tags are read.
+winDrawer* newPreview(App& app, qint64 row, const QString& file, const QString& fileType,
+                      PreviewTools& tools) {
+    auto* preview = new winDrawer;
+    preview->beginPreview(file);
+    app.readEXIF(&tools.shell(), row, QString());
+    app.setWaitCursor(true);
+    preview->fillTags(app.exifData);
+    const bool movie = previewkind::isMovie(fileType, previewkind::mimeTypeFromDump(app.exifData));
+
+    ThumbnailMaker maker(tools, [&app](const QString& text) { app.showMessage(text, QString()); });
+    Thumbnail thumbnail = maker.make({file, movie, app.pathTodcraw, app.pathToffmpeg, app.pathToTemp});
+    if (thumbnail.rawNotice)
+        preview->showRawNotice();
+    preview->showThumbnail(thumbnail.picture);
+    thumbnail.file.remove();
+    return preview;
+}
+
 } // namespace
 
 void Window1::showPreview(qint64 row) {
@@ -50,26 +70,9 @@ void Window1::showPreview(qint64 row) {
     PreviewTools tools;
     const QString fileType = fileTypeOf(file, tools);
     const PreviewCursor cursor(*app);
-    if (winDrawer* open = winDrawer::openPreviewOf(file)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-
-    auto* preview = new winDrawer;
-    preview->beginPreview(file);
-    app->readEXIF(&tools.shell(), row, QString());
-    app->setWaitCursor(true);
-    preview->fillTags(app->exifData);
-    const bool movie = previewkind::isMovie(fileType, previewkind::mimeTypeFromDump(app->exifData));
-
-    ThumbnailMaker maker(tools, [app](const QString& text) { app->showMessage(text, QString()); });
-    Thumbnail thumbnail = maker.make({file, movie, app->pathTodcraw, app->pathToffmpeg, app->pathToTemp});
-    if (thumbnail.rawNotice)
-        preview->showRawNotice();
-    preview->showThumbnail(thumbnail.picture);
-    thumbnail.file.remove();
+    winDrawer* preview = winDrawer::openPreviewOf(file);
+    if (!preview)
+        preview = newPreview(*app, row, file, fileType, tools);
     preview->show();
     preview->raise();
     preview->activateWindow();

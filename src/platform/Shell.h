@@ -17,6 +17,7 @@ class Shell {
 
     // When true (the default) the program's error output is appended to result().
     void setMergeErrorOutput(bool merge) { m_mergeErrors = merge; }
+    bool mergesErrorOutput() const { return m_mergeErrors; }
     // Sends the program's standard output to a file instead of result().
     void setStandardOutputFile(const QString& path) {
         m_outputFile = path;

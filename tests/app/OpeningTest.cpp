@@ -119,8 +119,7 @@ TEST_F(Opening, VersionNoticeComesLastButOne) {
 // A harmless warning on ExifTool's error output (a Perl locale warning, a configuration file that
 // speaks) is no part of the tag listing.
 TEST_F(Opening, WarningOnTheErrorOutputDoesNotSpoilTheTagListing) {
-    fakeExiftoolScript("echo '" + fake_tools::warningLine().toUtf8() +
-                       "' >&2\nprintf 'Writable tags:\\n Artist Copyright\\n'\n");
+    fakeExiftoolScript(fake_tools::warningThen("printf 'Writable tags:\\n Artist Copyright\\n'\n"));
     app.Event_Opening();
     EXPECT_FALSE(app.quitRequested());
     EXPECT_TRUE(ModalSeam::showings().isEmpty());

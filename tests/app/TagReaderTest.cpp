@@ -216,6 +216,7 @@ TEST_F(TagReader, MissingTagsAndAGivenShell) {
     // ImageNumber present but no date tag: nothing usable.
     EXPECT_EQ(app.readEXIF(&shell, 0, QString()), QStringList());
     EXPECT_EQ(shell.timeOut(), 20000);
+    EXPECT_TRUE(shell.mergesErrorOutput());
     EXPECT_TRUE(app.exifData.contains(QStringLiteral("ImageNumber: 12")));
 
     app.theFiles << env.root() + QStringLiteral("/gone.jpg");

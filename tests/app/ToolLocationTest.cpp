@@ -4,7 +4,6 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -22,14 +21,8 @@ class ToolLocation : public ::testing::Test {
 
     // A file below the test's folder; executable unless asked otherwise.
     QString makeFile(const QString& relativePath, bool executable = true) {
-        const QString path = env.root() + u'/' + relativePath;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexit 0\n");
-        file.close();
-        if (executable)
-            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        const QString path = env.makeScript(relativePath, executable);
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
         return path;
     }
     QString dir(const QString& relativePath) const { return env.folder(relativePath); }

@@ -22,8 +22,12 @@ QString warningLine() {
     return QStringLiteral("perl: warning: Setting locale failed.");
 }
 
+QByteArray warningThen(const QByteArray& body) {
+    return "echo '" + warningLine().toUtf8() + "' >&2\n" + body;
+}
+
 QByteArray warningThenExiftool() {
-    return "echo '" + warningLine().toUtf8() + "' >&2\nexec /usr/bin/exiftool \"$@\"\n";
+    return warningThen("exec /usr/bin/exiftool \"$@\"\n");
 }
 
 } // namespace fake_tools

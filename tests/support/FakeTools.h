@@ -10,11 +10,15 @@ namespace fake_tools {
 // Returns false when the file could not be written.
 bool writeScript(const QString& path, const QByteArray& body);
 
-// The body of an exiftool that prints a harmless warning on its error output, as Perl does for a
-// locale it does not know, and then runs the real ExifTool with the same arguments.
+// A script body that prints a harmless warning on its error output, as Perl does for a locale it
+// does not know, and then goes on with the given body.
+QByteArray warningThen(const QByteArray& body);
+
+// The body of an exiftool that prints the warning and then runs the real ExifTool with the same
+// arguments.
 QByteArray warningThenExiftool();
 
-// The warning line that warningThenExiftool() prints.
+// The warning line that warningThen() prints.
 QString warningLine();
 
 } // namespace fake_tools
