@@ -101,6 +101,8 @@ class App : public QObject {
         return QStringLiteral("10.9");
     }
     static QString LongVersion();
+    // How long the opening waits for ExifTool's tag listing; 0 puts back the 10 s of the program.
+    static void setToolTimeOutForTesting(int milliseconds);
     void AllowAutoQuit(bool allow);
     // Lets pending events run for at most the given time.
     void DoEvents(int milliseconds);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kToolTimeOutMs = 10000;
+int toolTimeOutMs = kToolTimeOutMs;
 constexpr int kExitWithoutPreferences = 1;
 
 // Without its preferences file the program cannot keep what the user sets: the user is told why,
@@ -27,6 +28,10 @@ bool readPreferencesOrQuit(App& app) {
 }
 
 } // namespace
+
+void App::setToolTimeOutForTesting(int milliseconds) {
+    toolTimeOutMs = milliseconds > 0 ? milliseconds : kToolTimeOutMs;
+}
 
 // Each step that may ask the program to quit is followed by a check, so that nothing after such a
 // request runs (and a missing ExifTool gives one message only).
@@ -47,7 +52,7 @@ void App::Event_Opening() {
     GetPathFfmpeg(pathToffmpeg);
 
     platform::Shell shell;
-    shell.setTimeOut(kToolTimeOutMs);
+    shell.setTimeOut(toolTimeOutMs);
     // A warning on the error output (a Perl locale warning, a configuration file) is no tag name.
     shell.setMergeErrorOutput(false);
     shell.execute(pathToExiftool, {QStringLiteral("-listw")});

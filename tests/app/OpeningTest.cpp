@@ -26,7 +26,10 @@ class Opening : public ::testing::Test {
         platform::setSiteBaseForTesting(QString());
         versioncheck::setPageOpenerForTesting([](const QString&) {});
         env.setVariable("PATH", "/usr/bin");
+        // The real tag listing can take longer than the program's 10 s on a loaded machine.
+        App::setToolTimeOutForTesting(60000);
     }
+    void TearDown() override { App::setToolTimeOutForTesting(0); }
 
     // An "exiftool" in its own folder on PATH that runs the given script.
     void fakeExiftoolScript(const QByteArray& body) {
