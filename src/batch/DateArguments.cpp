@@ -29,10 +29,15 @@ QString shiftText(const DateRows& rows) {
         .arg(qAbs(rows.spanSeconds), 2, 10, QLatin1Char('0'));
 }
 
+// The length of the interval row in seconds, whatever the signs of its parts.
+qint64 spanMagnitude(const DateRows& rows) {
+    return qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 + qAbs(rows.spanMinutes) * 60 +
+           qAbs(rows.spanSeconds);
+}
+
 // The shift's sign is that of its first part that is not 0.
 qint64 signedShift(const DateRows& rows) {
-    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
-                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    const qint64 magnitude = spanMagnitude(rows);
     for (const qint64 part : {rows.spanDays, rows.spanHours, rows.spanMinutes, rows.spanSeconds})
         if (part != 0)
             return part < 0 ? -magnitude : magnitude;
@@ -42,8 +47,7 @@ qint64 signedShift(const DateRows& rows) {
 } // namespace
 
 qint64 intervalSecondsOf(const DateRows& rows) {
-    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
-                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    const qint64 magnitude = spanMagnitude(rows);
     const bool negative =
         rows.spanDays < 0 || rows.spanHours < 0 || rows.spanMinutes < 0 || rows.spanSeconds < 0;
     return negative ? -magnitude : magnitude;
