@@ -1,5 +1,6 @@
 #include "batch/DateArguments.h"
 
+#include "batch/ArgumentText.h"
 #include "batch/LocalDates.h"
 
 namespace batch {
@@ -126,12 +127,10 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
 QStringList shiftedDateTags(const QStringList& dateArgs) {
     QStringList tags;
     for (const QString& argument : dateArgs) {
-        const qsizetype op = argument.indexOf(QStringLiteral("-="), 1);
-        const qsizetype plus = argument.indexOf(QStringLiteral("+="), 1);
-        const qsizetype at = op > 0 ? op : plus;
-        if (at <= 0)
+        const Assignment assignment = splitAssignment(argument);
+        if (assignment.op != QStringLiteral("-=") && assignment.op != QStringLiteral("+="))
             continue;
-        const QString tag = argument.mid(1, at - 1).toLower();
+        const QString tag = assignment.tag.toLower();
         tags << tag << QStringLiteral("subsec") + tag;
     }
     return tags;
