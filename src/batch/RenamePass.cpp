@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "batch/ListedFile.h"
+#include "batch/PathParts.h"
 #include "batch/RenamePattern.h"
 #include "platform/FileRename.h"
 #include "texts/Placeholders.h"
@@ -16,14 +17,6 @@ namespace batch {
 namespace {
 
 constexpr int kLastSuffix = 100;
-
-QString folderOf(const QString& path) {
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
-
-QString fileNameOf(const QString& path) {
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
 
 QString reasonText(int errorNumber) {
     switch (errorNumber) {
