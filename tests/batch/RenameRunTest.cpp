@@ -152,11 +152,7 @@ TEST_F(RenameRun, DateTokensFromRealTagsAndTheNewPathsInTheFileList) {
 
 TEST_F(RenameRun, CollisionWithAUserFileNumbersTheNewNamesAndKeepsThatFile) {
     const QString userFile = folder + "/Holiday.jpg";
-    {
-        QFile file(userFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the user's own file, not listed");
-    }
+    ASSERT_TRUE(media_fixtures::writeFile(userFile, "the user's own file, not listed"));
     const QStringList files{photo("a.jpg"), photo("b.jpg")};
     RunSeeingTheFileDatePass batchRun(app, *window);
 
