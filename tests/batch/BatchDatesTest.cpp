@@ -6,7 +6,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
-#include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
@@ -81,11 +80,7 @@ class BatchDates : public ::testing::Test {
 
     // Tags a file holds before the run.
     static void preset(const QString& path, const QStringList& assignments) {
-        platform::Shell shell;
-        shell.setTimeOut(30000);
-        shell.execute(QStringLiteral("/usr/bin/exiftool"),
-                      QStringList{QStringLiteral("-overwrite_original")} + assignments + QStringList{path});
-        ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+        ASSERT_TRUE(exiftool_readback::writeTags(path, assignments));
     }
 
     void listFiles(const QStringList& files) {
