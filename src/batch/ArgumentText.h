@@ -17,6 +17,14 @@ inline void appendAssignments(QStringList& arguments, const QStringList& prefixe
         arguments << prefix + value;
 }
 
+// A tag assignment's parts: "-Keywords+=a" gives the tag "Keywords" and the operator "+=" ("=",
+// "+=" or "-="). Both empty when the argument is no assignment.
+struct Assignment {
+    QString tag;
+    QString op;
+};
+Assignment splitAssignment(const QString& argument);
+
 // The number a text begins with ("12.5mm" gives 12.5, "-3" gives -3); 0 when it begins with none.
 double leadingNumber(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "batch/DateArguments.h"
 
+#include "batch/ArgumentText.h"
 #include "batch/LocalDates.h"
 
 namespace batch {
@@ -29,10 +30,15 @@ QString shiftText(const DateRows& rows) {
         .arg(qAbs(rows.spanSeconds), 2, 10, QLatin1Char('0'));
 }
 
+// The length of the interval row in seconds, whatever the signs of its parts.
+qint64 spanMagnitude(const DateRows& rows) {
+    return qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 + qAbs(rows.spanMinutes) * 60 +
+           qAbs(rows.spanSeconds);
+}
+
 // The shift's sign is that of its first part that is not 0.
 qint64 signedShift(const DateRows& rows) {
-    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
-                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    const qint64 magnitude = spanMagnitude(rows);
     for (const qint64 part : {rows.spanDays, rows.spanHours, rows.spanMinutes, rows.spanSeconds})
         if (part != 0)
             return part < 0 ? -magnitude : magnitude;
@@ -42,8 +48,7 @@ qint64 signedShift(const DateRows& rows) {
 } // namespace
 
 qint64 intervalSecondsOf(const DateRows& rows) {
-    const qint64 magnitude = qAbs(rows.spanDays) * 86400 + qAbs(rows.spanHours) * 3600 +
-                             qAbs(rows.spanMinutes) * 60 + qAbs(rows.spanSeconds);
+    const qint64 magnitude = spanMagnitude(rows);
     const bool negative =
         rows.spanDays < 0 || rows.spanHours < 0 || rows.spanMinutes < 0 || rows.spanSeconds < 0;
     return negative ? -magnitude : magnitude;
@@ -122,12 +127,10 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
 QStringList shiftedDateTags(const QStringList& dateArgs) {
     QStringList tags;
     for (const QString& argument : dateArgs) {
-        const qsizetype op = argument.indexOf(QStringLiteral("-="), 1);
-        const qsizetype plus = argument.indexOf(QStringLiteral("+="), 1);
-        const qsizetype at = op > 0 ? op : plus;
-        if (at <= 0)
+        const Assignment assignment = splitAssignment(argument);
+        if (assignment.op != QStringLiteral("-=") && assignment.op != QStringLiteral("+="))
             continue;
-        const QString tag = argument.mid(1, at - 1).toLower();
+        const QString tag = assignment.tag.toLower();
         tags << tag << QStringLiteral("subsec") + tag;
     }
     return tags;

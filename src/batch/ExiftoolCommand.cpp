@@ -23,8 +23,7 @@ const PositionArguments& positionFor(const RunArguments& run, const FileArgument
 }
 
 bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file) {
-    return !run.ownTagArgs.isEmpty() || !run.metaArgs.isEmpty() || !file.sidecarCaptionArgs.isEmpty() ||
-           !positionFor(run, file).xmpGpsArgs.isEmpty() || !file.fileNameArgs.isEmpty() ||
+    return assignsText(run, file) || !positionFor(run, file).xmpGpsArgs.isEmpty() ||
            !file.dateArgs.isEmpty() || !file.burstArgs.isEmpty();
 }
 

@@ -1,5 +1,7 @@
 #include "batch/IptcCharset.h"
 
+#include "batch/ArgumentText.h"
+
 #include <algorithm>
 
 namespace batch {
@@ -27,21 +29,6 @@ const QStringList kIptcListTags{
     QStringLiteral("SupplementalCategories"),
     QStringLiteral("Writer-Editor"),
 };
-
-struct Assignment {
-    QString tag;
-    QString op;
-};
-
-// "-Keywords+=a" gives the tag "Keywords" and the operator "+=".
-Assignment splitAssignment(const QString& argument) {
-    const qsizetype equals = argument.indexOf(u'=');
-    if (!argument.startsWith(u'-') || equals < 1)
-        return {};
-    const bool compound = argument[equals - 1] == u'+' || argument[equals - 1] == u'-';
-    const qsizetype tagEnd = compound ? equals - 1 : equals;
-    return {argument.mid(1, tagEnd - 1), argument.mid(tagEnd, equals + 1 - tagEnd)};
-}
 
 // The IPTC list tag that an assignment's tag names ("keywords", "IPTC:By-line"); empty for others.
 QString iptcListTag(const QString& tag) {

@@ -1,6 +1,7 @@
 #include "batch/NameDates.h"
 
 #include "batch/DateFieldChecks.h"
+#include "batch/PathParts.h"
 
 #include <limits>
 
@@ -129,7 +130,7 @@ NameReading readName(const QString& name, const QString& pattern, NameRules rule
 }
 
 NameReading readFileName(const QString& path, const QString& pattern) {
-    return readName(path.section(u'/', -1).trimmed(), pattern, NameRules::FileName);
+    return readName(fileNameOf(path).trimmed(), pattern, NameRules::FileName);
 }
 
 std::optional<NameReading> readFolderNames(const QString& path, const QString& pattern) {

@@ -2,28 +2,21 @@
 
 #include "app/App.h"
 #include "batch/ListedFile.h"
+#include "batch/PathParts.h"
 #include "batch/RenamePattern.h"
 #include "platform/FileRename.h"
+#include "platform/FileTimes.h"
 #include "texts/Placeholders.h"
 
 #include <QFile>
 #include <cerrno>
 #include <climits>
-#include <filesystem>
 
 namespace batch {
 
 namespace {
 
 constexpr int kLastSuffix = 100;
-
-QString folderOf(const QString& path) {
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
-
-QString fileNameOf(const QString& path) {
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
 
 QString reasonText(int errorNumber) {
     switch (errorNumber) {
@@ -44,12 +37,6 @@ QString reasonText(int errorNumber) {
     }
 }
 
-using ModificationTime = std::filesystem::file_time_type;
-
-std::filesystem::path nativePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The new name with " 1" to " 100" put before the extension while the name cannot be given. The
 // file's new name on success; the last error number otherwise. A name that is no valid name gets no
 // numbers: "" or ".." must not become " 1" or ".. 1".
@@ -66,17 +53,16 @@ std::pair<QString, int> giveNewName(const QString& path, const QString& newName,
 }
 
 void renameEntry(QString& entry, const FileNameParts& old, const QString& newName, const RenameHooks& hooks) {
-    std::error_code unreadable;
-    const ModificationTime saved = std::filesystem::last_write_time(nativePath(entry), unreadable);
+    const auto saved = platform::modificationTime(entry);
     const auto [name, error] = giveNewName(entry, newName, old.extension);
     if (error > 0) {
         hooks.report(renameFailureReport(old.stem, old.extension, newName, error));
         return;
     }
     entry = folderOf(entry) + name;
-    std::error_code ignored; // a rename keeps the date on Linux; setting it back is only a safeguard
-    if (hooks.preserveModificationDate() && !unreadable)
-        std::filesystem::last_write_time(nativePath(entry), saved, ignored);
+    // A rename keeps the date on Linux; setting it back is only a safeguard, so a refusal is ignored.
+    if (hooks.preserveModificationDate() && saved)
+        platform::restoreModificationTime(entry, *saved);
 }
 
 } // namespace

@@ -82,13 +82,6 @@ bool patternHasToken(const QString& pattern) {
     return name.contains(kNumberToken) || name.contains(kStemToken) || hasDateToken(name);
 }
 
-FileNameParts splitFileName(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0)
-        return {fileName, QString()};
-    return {fileName.left(dot), fileName.mid(dot)};
-}
-
 PatternResult applyPattern(const QString& pattern, const QStringList& nameValues, const QString& oldStem) {
     NameTemplate name(pattern);
     PatternResult result;

@@ -13,13 +13,6 @@ namespace batch {
 // True when the pattern holds any of the eleven tokens.
 bool patternHasToken(const QString& pattern);
 
-// A file name's parts: the extension is "." and the text after the last "."; empty without a dot.
-struct FileNameParts {
-    QString stem;
-    QString extension;
-};
-FileNameParts splitFileName(const QString& fileName);
-
 struct PatternResult {
     QString newName;          // without extension
     bool missingDate = false; // a date or time token, and the file has no date

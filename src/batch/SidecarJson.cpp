@@ -3,6 +3,7 @@
 #include "batch/ArgumentText.h"
 #include "batch/DateFieldChecks.h"
 #include "batch/ListedFile.h"
+#include "batch/PathParts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -49,11 +50,9 @@ std::optional<double> coordinateOf(const QJsonValue& value) {
 } // namespace
 
 QString sidecarPath(const QString& mediaPath) {
-    const qsizetype slash = mediaPath.lastIndexOf(u'/');
-    const QString folder = mediaPath.left(slash + 1);
-    const QString name = mediaPath.mid(slash + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString stem = dot >= 0 ? name.left(dot) : name;
+    const QString folder = folderOf(mediaPath);
+    const QString name = fileNameOf(mediaPath);
+    const QString stem = splitFileName(name).stem;
     const QString supplemental = QStringLiteral(".supplemental-metadata.json");
     for (const QString& candidate : {name + QStringLiteral(".json"), stem + QStringLiteral(".json"),
                                      stem + supplemental, name + supplemental}) {

@@ -1,6 +1,7 @@
 #include "batch/TextArguments.h"
 
 #include "batch/ArgumentText.h"
+#include "batch/PathParts.h"
 
 namespace batch {
 
@@ -46,15 +47,6 @@ void spellOutSymbols(QStringList& arguments) {
     }
 }
 
-QString fileNameOf(const QString& filePath) {
-    return filePath.section(u'/', -1).trimmed();
-}
-
-QString withoutLastExtension(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
 } // namespace
 
 QStringList captionArtistCopyrightArguments(const BatchForm& form) {
@@ -82,11 +74,11 @@ QStringList docnameAndCommentArguments(const BatchForm& form) {
 
 QStringList fileNameArguments(const BatchForm& form, const QString& filePath) {
     QStringList arguments;
-    const QString fileName = fileNameOf(filePath);
+    const QString fileName = fileNameOf(filePath).trimmed();
     if (form.CheckBoxAutoFill)
         arguments << QStringLiteral("-documentname=") + fileName;
     if (form.CheckBoxAutoFill1)
-        appendAssignments(arguments, kFileNameCaptionTags, withoutLastExtension(fileName));
+        appendAssignments(arguments, kFileNameCaptionTags, splitFileName(fileName).stem);
     return arguments;
 }
 

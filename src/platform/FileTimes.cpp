@@ -6,6 +6,14 @@
 
 namespace platform {
 
+namespace {
+
+std::filesystem::path nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
 bool setModificationTime(const QString& path, const QDateTime& moment) {
     if (path.isEmpty() || !moment.isValid())
         return false;
@@ -15,6 +23,21 @@ bool setModificationTime(const QString& path, const QDateTime& moment) {
     times[1].tv_sec = time_t(moment.toSecsSinceEpoch());
     times[1].tv_nsec = 0;
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+std::optional<std::filesystem::file_time_type> modificationTime(const QString& path) {
+    std::error_code unreadable;
+    const std::filesystem::file_time_type time =
+        std::filesystem::last_write_time(nativePath(path), unreadable);
+    if (unreadable)
+        return std::nullopt;
+    return time;
+}
+
+bool restoreModificationTime(const QString& path, std::filesystem::file_time_type time) {
+    std::error_code refused;
+    std::filesystem::last_write_time(nativePath(path), time, refused);
+    return !refused;
 }
 
 } // namespace platform

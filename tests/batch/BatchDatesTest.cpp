@@ -6,7 +6,6 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
-#include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
@@ -27,6 +26,7 @@
 
 using exiftool_readback::readTags;
 using media_fixtures::fingerprint;
+using media_fixtures::writeFile;
 using platform::ModalSeam;
 
 namespace {
@@ -80,17 +80,7 @@ class BatchDates : public ::testing::Test {
 
     // Tags a file holds before the run.
     static void preset(const QString& path, const QStringList& assignments) {
-        platform::Shell shell;
-        shell.setTimeOut(30000);
-        shell.execute(QStringLiteral("/usr/bin/exiftool"),
-                      QStringList{QStringLiteral("-overwrite_original")} + assignments + QStringList{path});
-        ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
-    }
-
-    static void writeFile(const QString& path, const QByteArray& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        ASSERT_TRUE(exiftool_readback::writeTags(path, assignments));
     }
 
     void listFiles(const QStringList& files) {
@@ -331,7 +321,7 @@ TEST_F(BatchDates, ReadingTagsLeavesTheWritesOutputWholeInTheLog) {
     const QString dated = media("a.jpg");
     preset(dated, {"-CreateDate=2021:03:04 05:06:07"});
     const QString notAnImage = folder + "/b.jpg";
-    writeFile(notAnImage, "no picture");
+    ASSERT_TRUE(writeFile(notAnImage, "no picture"));
     listFiles({dated, notAnImage});
     chooseSource(ExifDate);
     window->EditEXIFdate->clearEditText();
@@ -349,14 +339,14 @@ TEST_F(BatchDates, ReadingTagsLeavesTheWritesOutputWholeInTheLog) {
 TEST_F(BatchDates, SidecarCaptionDateAndPositionSouthBelowSeaLevel) {
     useTimeZone("Asia/Tokyo"); // the side-car's moment is written in UTC whatever the zone
     const QString fromSidecar = media("IMG_1.jpg");
-    writeFile(fromSidecar + ".json", R"({"title":"IMG_1.jpg",
+    ASSERT_TRUE(writeFile(fromSidecar + ".json", R"({"title":"IMG_1.jpg",
         "description":"  Bondi \"beach\" & 100% Пляж 海 ",
         "photoTakenTime":{"timestamp":"1560347405","formatted":"12 Jun 2019"},
-        "geoData":{"latitude":-33.8688,"longitude":151.2093,"altitude":-12.5}})");
+        "geoData":{"latitude":-33.8688,"longitude":151.2093,"altitude":-12.5}})"));
     const QString broken = media("IMG_2.jpg");
     preset(broken, {"-Caption-Abstract=Old", "-GPSLatitude=52.1", "-GPSLatitudeRef=N", "-GPSLongitude=6.2",
                     "-GPSLongitudeRef=E"});
-    writeFile(folder + "/IMG_2.json", R"({"description":"New","geoData":{"latitude":1)");
+    ASSERT_TRUE(writeFile(folder + "/IMG_2.json", R"({"description":"New","geoData":{"latitude":1)"));
     listFiles({fromSidecar, broken});
     chooseSource(Sidecar);
     EXPECT_FALSE(window->EditCaption->isEnabled());

@@ -2,7 +2,6 @@
 #include "app/App.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
-#include "platform/Shell.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -179,11 +178,8 @@ namespace {
 // Writes IPTC text the way a program that knows no character set does: no CodedCharacterSet, so the
 // text is stored in Windows Latin-1.
 void writeLatinOneIptc(const QString& path) {
-    platform::Shell shell;
-    shell.execute(QStringLiteral("/usr/bin/exiftool"),
-                  {"-q", "-q", "-overwrite_original", "-IPTC:By-line=Zürich", "-IPTC:Caption-Abstract=Straße",
-                   "-IPTC:Keywords=Zürich", "-IPTC:Keywords=alt", path});
-    ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+    ASSERT_TRUE(exiftool_readback::writeTags(path, {"-IPTC:By-line=Zürich", "-IPTC:Caption-Abstract=Straße",
+                                                    "-IPTC:Keywords=Zürich", "-IPTC:Keywords=alt"}));
     const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
     ASSERT_EQ(tags.value("IPTC:By-line"), "Zürich");
     ASSERT_FALSE(tags.contains("IPTC:CodedCharacterSet"));
@@ -298,11 +294,9 @@ TEST_F(BatchWrite, LensInfoWithoutAperturesKeepsItsFocalLengths) {
 TEST_F(BatchWrite, IptcListsAreReplacedOrAddedToOnce) {
     const QString path = folder + "/lists.jpg";
     ASSERT_TRUE(media_fixtures::makeJpeg(path));
-    platform::Shell shell;
-    shell.execute(QStringLiteral("/usr/bin/exiftool"),
-                  {"-q", "-q", "-overwrite_original", "-IPTC:SupplementalCategories=Größe",
-                   "-IPTC:Contact=Jörg", "-IPTC:Writer-Editor=Åsa", path}); // Latin-1, as another program
-    ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+    ASSERT_TRUE(
+        exiftool_readback::writeTags(path, {"-IPTC:SupplementalCategories=Größe", "-IPTC:Contact=Jörg",
+                                            "-IPTC:Writer-Editor=Åsa"})); // Latin-1, as another program
     form.CheckBoxOverwrite = true;
     form.exifTags = {"supplementalcategories", "contact"};
 

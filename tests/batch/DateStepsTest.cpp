@@ -32,9 +32,7 @@ class DateStepsTest : public ::testing::Test {
 
     QString make(const QString& name, const QByteArray& content = "x") {
         const QString path = folder + u'/' + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        EXPECT_TRUE(media_fixtures::writeFile(path, content));
         return path;
     }
 

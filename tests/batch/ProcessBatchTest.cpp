@@ -215,11 +215,7 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
 
 TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedButDoesNotCountAsChanged) {
     const QString fake = folder + "/not a photo.jpg";
-    {
-        QFile file(fake);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("plain text\n");
-    }
+    ASSERT_TRUE(media_fixtures::writeFile(fake, "plain text\n"));
     listFiles({fake});
     const QString readReport = window->ProcInfo->text();
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));

@@ -4,6 +4,7 @@
 #include "batch/RenamePass.h"
 #include "app/App.h"
 #include "platform/FileRename.h"
+#include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -31,9 +32,7 @@ class RenamePass : public ::testing::TestWithParam<bool> {
 
     QString file(const QString& name, const QByteArray& content = "photo") {
         const QString path = folder + u'/' + name;
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
+        EXPECT_TRUE(media_fixtures::writeFile(path, content));
         return path;
     }
 

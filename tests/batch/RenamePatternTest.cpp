@@ -1,6 +1,7 @@
 // The renaming pattern and the name checks, without files.
 #include "batch/RenamePattern.h"
 #include "app/App.h"
+#include "batch/PathParts.h"
 #include "batch/RenamePass.h"
 
 #include <cerrno>

@@ -7,7 +7,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
-#include "platform/Shell.h"
+#include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 #include "texts/MediaFileTypes.h"
@@ -102,10 +102,7 @@ class RenameRun : public ::testing::Test {
         const QString path = folder + u'/' + name;
         EXPECT_TRUE(media_fixtures::makeJpeg(path));
         if (!tags.isEmpty()) {
-            platform::Shell shell;
-            shell.execute(app.pathToExiftool,
-                          QStringList{"-q", "-overwrite_original"} + tags + QStringList{path});
-            EXPECT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+            EXPECT_TRUE(exiftool_readback::writeTags(path, tags));
         }
         return path;
     }
@@ -152,11 +149,7 @@ TEST_F(RenameRun, DateTokensFromRealTagsAndTheNewPathsInTheFileList) {
 
 TEST_F(RenameRun, CollisionWithAUserFileNumbersTheNewNamesAndKeepsThatFile) {
     const QString userFile = folder + "/Holiday.jpg";
-    {
-        QFile file(userFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the user's own file, not listed");
-    }
+    ASSERT_TRUE(media_fixtures::writeFile(userFile, "the user's own file, not listed"));
     const QStringList files{photo("a.jpg"), photo("b.jpg")};
     RunSeeingTheFileDatePass batchRun(app, *window);
 

@@ -34,12 +34,6 @@ class BatchRunLog : public ::testing::Test {
         return lines;
     }
 
-    static void writeText(const QString& path, const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
     TestEnvironment env;
     QString folder = env.folder(QStringLiteral("media"));
     BatchForm form;
@@ -50,11 +44,11 @@ const QRegularExpression kDateLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:
 } // namespace
 
 TEST_F(BatchRunLog, FourLinesPerFileAndAFailedFileDoesNotCountAsChanged) {
-    writeText(RunLog::path(), "a line of the previous run\n");
+    ASSERT_TRUE(media_fixtures::writeFile(RunLog::path(), "a line of the previous run\n"));
     const QString photo = folder + "/good 'one'.jpg";
     const QString fake = folder + "/not a photo.jpg";
     ASSERT_TRUE(media_fixtures::makeJpeg(photo));
-    writeText(fake, "plain text\n");
+    ASSERT_TRUE(media_fixtures::writeFile(fake, "plain text\n"));
 
     RunLog log;
     EXPECT_EQ(write(log, photo), FileOutcome::Written);

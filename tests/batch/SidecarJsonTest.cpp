@@ -1,5 +1,6 @@
 // The JSON side-car beside a photo: which file it is, and what its entries give.
 #include "batch/SidecarJson.h"
+#include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ class SidecarJson : public ::testing::Test {
   protected:
     QString make(const QString& name, const QByteArray& content = "{}") {
         const QString path = folder + u'/' + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        EXPECT_TRUE(media_fixtures::writeFile(path, content));
         return path;
     }
     QString found(const QString& mediaName) {

@@ -7,6 +7,17 @@
 
 namespace exiftool_readback {
 
+::testing::AssertionResult writeTags(const QString& path, const QStringList& assignments) {
+    platform::Shell shell;
+    shell.setTimeOut(30000);
+    shell.execute(QStringLiteral("/usr/bin/exiftool"), QStringList{QStringLiteral("-q"), QStringLiteral("-q"),
+                                                                   QStringLiteral("-overwrite_original")} +
+                                                           assignments + QStringList{path});
+    if (shell.errorCode() == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "exiftool: " << shell.result().toStdString();
+}
+
 QJsonObject readTags(const QString& path, const QStringList& extraArguments) {
     platform::Shell shell;
     shell.setTimeOut(30000);

@@ -3,10 +3,15 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <ostream>
 
-// Reads a file's tags back with the real ExifTool, for tests of what got written.
+// The real ExifTool on a test's files: tags written in before a run, and read back after it.
 namespace exiftool_readback {
+
+// Writes tags into the file in place with the real ExifTool ("-Artist=Ann"...), as a file holds
+// them before a test's run. A failure carries ExifTool's output.
+::testing::AssertionResult writeTags(const QString& path, const QStringList& assignments);
 
 // ExifTool's JSON of one file with group names ("IPTC:Keywords", "XMP-dc:Subject"), all duplicate
 // tags kept. extraArguments narrow or change the output ("-XMP:all", "-n"). Empty on failure.

@@ -52,6 +52,12 @@ bool makeMp4(const QString& path, double seconds, const QSize& frame) {
         path, QStringLiteral("testsrc=s=%1x%2:d=%3:r=5").arg(frame.width()).arg(frame.height()).arg(seconds));
 }
 
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size() &&
+           file.flush();
+}
+
 QByteArray fingerprint(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -15,6 +15,9 @@ bool makeMp4(const QString& path);
 // A movie of ffmpeg's test pattern, of the given length and frame size, at 5 frames a second.
 bool makeMp4(const QString& path, double seconds, const QSize& frame);
 
+// A plain file holding exactly the given bytes, in place of any file of that name.
+bool writeFile(const QString& path, const QByteArray& content);
+
 // The file's content hash and modification time: equal before and after when nothing touched it.
 QByteArray fingerprint(const QString& path);
 
