@@ -80,14 +80,6 @@ class Previews : public OpenedWindowTest {
         return winDrawer::openPreviewOf(file);
     }
 
-    static QList<winDrawer*> openPreviews() {
-        QList<winDrawer*> open;
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<winDrawer*>(shown); preview && preview->isVisible())
-                open << preview;
-        return open;
-    }
-
     static int rowOf(const winDrawer* preview, const QString& tag) {
         for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
             if (preview->ListBox1->topLevelItem(row)->text(0) == tag)
@@ -334,7 +326,7 @@ TEST_F(Previews, OnlyTheSameFullPathBringsAnOpenPreviewForward) {
     const QStringList lastDump = app.exifData;
     first->sfTag->setText(QStringLiteral("kept"));
     EXPECT_EQ(doubleClick(one), first);
-    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_EQ(winDrawer::openPreviews().size(), 2);
     EXPECT_EQ(app.exifData, lastDump);
     EXPECT_EQ(first->sfTag->text(), QStringLiteral("kept"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
