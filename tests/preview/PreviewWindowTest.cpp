@@ -9,6 +9,7 @@
 #include "preview/winDrawer.h"
 #include "support/MediaFixtures.h"
 #include "support/TinyDng.h"
+#include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QAction>
@@ -111,15 +112,6 @@ class Previews : public OpenedWindowTest {
 
     static QRect placeOf(const QWidget* control) { return control->geometry(); }
 
-    // Types any text key by key, as a keyboard with that layout would (QTest's own typing knows ASCII
-    // only).
-    static void typeInto(QWidget* field, const QString& text) {
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-        }
-    }
-
     void expectNothingLeft() const {
         EXPECT_EQ(temporaryThumbnails(test.environment.documents()), QStringList());
         EXPECT_EQ(QDir(photos).entryList({QStringLiteral("*.thumb.*")}, QDir::Files), QStringList());
@@ -205,7 +197,7 @@ TEST_F(Previews, FiltersByNameAndValueAndADoubleClickCopiesARow) {
     preview->sfTag->selectAll();
     QTest::keyClick(preview->sfTag, Qt::Key_Backspace);
     EXPECT_EQ(preview->ListBox1->topLevelItemCount(), preview->ExifData.size());
-    typeInto(preview->sfContent, QStringLiteral("пРИВЕТ"));
+    typeText(preview->sfContent, QStringLiteral("пРИВЕТ"));
     EXPECT_EQ(tags(preview), QStringList{QStringLiteral("Comment")});
     QTest::keyClicks(preview->sfTag, QStringLiteral("x"));
     EXPECT_TRUE(tags(preview).isEmpty());
