@@ -1,9 +1,9 @@
 #include "preview/PreviewTestSupport.h"
 
 #include "platform/Shell.h"
+#include "support/FakeTools.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace previewtest {
 
@@ -15,12 +15,8 @@ QStringList hostileNames(const QString& extension) {
 
 QString standInTool(const QString& folder, const QString& name, const QString& body) {
     const QString path = QDir(folder).filePath(name);
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
+    if (!fake_tools::writeScript(path, body.toUtf8() + '\n'))
         return QString();
-    script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
     return u'"' + path + u'"';
 }
 
