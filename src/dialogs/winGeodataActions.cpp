@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "dialogs/MapPage.h"
 #include "dialogs/PickedPosition.h"
+#include "dialogs/PrefsChoices.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/Window1.h"
 #include "platform/HtmlViewer.h"
@@ -62,10 +63,8 @@ void winGeodata::BtnSetPref3_Pressed(QPushButton* button) {
         return;
     App* app = AppInstance();
     const QStringList before = app->setCoords;
-    while (app->setCoords.size() < 2)
-        app->setCoords.append(QString());
-    app->setCoords[0] = picked->latitude;
-    app->setCoords[1] = picked->longitude;
+    storeDefaultCoordinate(app->setCoords, 0, picked->latitude);
+    storeDefaultCoordinate(app->setCoords, 1, picked->longitude);
     try {
         app->Preferences(QStringLiteral("S"));
     } catch (...) {

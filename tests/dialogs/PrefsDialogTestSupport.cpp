@@ -8,6 +8,7 @@
 #include "platform/OpenFileDialog.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextFile.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,14 +76,11 @@ void PrefsDialogTest::click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void PrefsDialogTest::type(QWidget* control, const QString& text) {
-    for (const char32_t codePoint : text.toUcs4()) {
-        if (codePoint == U'\n')
-            QTest::keyClick(control, Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
-                                Qt::NoModifier);
-    }
+void PrefsDialogTest::replaceText(QWidget* field, const QString& text) {
+    focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, text);
 }
 
 QString PrefsDialogTest::makeTool(const QString& relativePath) const {

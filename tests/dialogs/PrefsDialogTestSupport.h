@@ -19,8 +19,9 @@ class PrefsDialogTest : public ::testing::Test {
     // Presses Tab in the focused control.
     static void pressTab();
     static void click(QWidget* button);
-    // Types the text key by key; a line feed is the Return key. Any script, emoji included.
-    static void type(QWidget* control, const QString& text);
+    // Focuses the field, selects all of its text with Ctrl+A and deletes it, then types the text
+    // (typeText: a line feed is the Return key; any script, emoji included).
+    static void replaceText(QWidget* field, const QString& text);
 
   protected:
     void SetUp() override;

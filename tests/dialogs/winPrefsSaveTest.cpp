@@ -26,13 +26,6 @@ bool isOpen(const winPrefs* dialog) {
     return platform::SharedInstance<winPrefs>::openOrNull() == dialog && dialog->isVisible();
 }
 
-void replaceText(QWidget* field, const QString& text) {
-    PrefsDialogTest::focus(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    PrefsDialogTest::type(field, text);
-}
-
 } // namespace
 
 // One search order in the dialog and the rows its places are expected to show and store.

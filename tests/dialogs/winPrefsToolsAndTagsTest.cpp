@@ -4,6 +4,7 @@
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
+#include "support/UserInput.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -25,10 +26,7 @@ class PrefsToolPaths : public PrefsDialogTest {
     }
     // Types into the field and leaves it with Tab.
     void enter(QLineEdit* field, const QString& text) {
-        focus(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        type(field, text);
+        replaceText(field, text);
         pressTab();
     }
     static bool isRed(const QLineEdit* field) {
@@ -163,14 +161,14 @@ TEST_F(PrefsTagList, FilterFollowsKeysReturnAndLeavingTheField) {
     EXPECT_EQ(rows(dialog->prefExiftoolTags), app.exifTags);
 
     focus(dialog->prefFilterTags);
-    type(dialog->prefFilterTags, QStringLiteral("T"));
-    type(dialog->prefFilterTags, QStringLiteral("i"));
+    typeText(dialog->prefFilterTags, QStringLiteral("T"));
+    typeText(dialog->prefFilterTags, QStringLiteral("i"));
     EXPECT_EQ(rows(dialog->prefExiftoolTags),
               (QStringList{"artist", "gpsdatetime", "gpslatitude", "rating", "title"}));
     dialog->prefFilterTags->clear();
-    type(dialog->prefFilterTags, QStringLiteral("GP"));
+    typeText(dialog->prefFilterTags, QStringLiteral("GP"));
     EXPECT_EQ(rows(dialog->prefExiftoolTags), (QStringList{"gpsdatetime", "gpslatitude", "gpslongitude"}));
-    type(dialog->prefFilterTags, QStringLiteral("SLo"));
+    typeText(dialog->prefFilterTags, QStringLiteral("SLo"));
     EXPECT_EQ(rows(dialog->prefExiftoolTags), QStringList{"gpslongitude"});
 
     dialog->prefFilterTags->setText(QStringLiteral("rat"));
