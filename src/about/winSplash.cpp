@@ -11,7 +11,6 @@
 #include "platform/Http.h"
 #include "platform/SharedInstance.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -188,12 +187,6 @@ QString winSplash::productPage() {
 
 void winSplash::setClockForTesting(std::function<QDateTime()> clock) {
     clockSlot() = std::move(clock);
-}
-
-void winSplash::closeEvent(QCloseEvent* event) {
-    SharedDialog::closeEvent(event);
-    if (event->isAccepted())
-        platform::markClosed(this); // also when it was never shown
 }
 
 void winSplash::keyPressEvent(QKeyEvent* event) {

@@ -40,7 +40,6 @@ class winSplash : public platform::SharedDialog {
     static void setClockForTesting(std::function<QDateTime()> clock);
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QWindow>
 
@@ -32,6 +33,12 @@ bool SharedDialog::event(QEvent* event) {
 void SharedDialog::done(int result) {
     markClosed(this);
     QDialog::done(result);
+}
+
+void SharedDialog::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        markClosed(this);
 }
 
 } // namespace platform

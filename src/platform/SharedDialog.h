@@ -18,6 +18,9 @@ class SharedDialog : public QDialog {
 
   protected:
     void done(int result) override;
+    // An accepted close counts as closed too, also for a dialog that was never shown (QDialog only
+    // reaches done() for a visible one).
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 };
 
