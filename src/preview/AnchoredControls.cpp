@@ -21,13 +21,6 @@ void AnchoredControls::place(QWidget* control, const QRect& rect, const QSize& a
     apply(m_placements.last());
 }
 
-QRect AnchoredControls::rectAt(const QWidget* control, const QSize& at) const {
-    for (const Placement& placement : m_placements)
-        if (placement.control == control)
-            return anchoredRect(placement.rect, placement.anchors, at - placement.at);
-    return QRect();
-}
-
 void AnchoredControls::apply(const Placement& placement) const {
     if (placement.control)
         placement.control->setGeometry(

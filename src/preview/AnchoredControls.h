@@ -18,8 +18,6 @@ class AnchoredControls : public QObject {
     // Puts the control at rect, meant for the container at size at. A control put again keeps its
     // anchors when none are given.
     void place(QWidget* control, const QRect& rect, const QSize& at, std::optional<Qt::Edges> anchors = {});
-    // Where a control lies when the container has the size at.
-    QRect rectAt(const QWidget* control, const QSize& at) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -56,15 +56,8 @@ bool ThumbnailMaker::dcrawThumbnail(const ThumbnailSource& source, Thumbnail& th
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), temporary});
-    m_gaveUp = extraction.timedOut;
-    if (m_gaveUp)
-        return false;
-    if (rawtools::reportsFailure(extraction.output)) {
-        m_showMessage(App::ltErrorThumb() + QStringLiteral(" : ") + temporary);
-        return false;
-    }
-    thumbnail.extracted = true;
-    return true;
+    return extractionSucceeded(extraction, App::ltErrorThumb() + QStringLiteral(" : ") + temporary,
+                               thumbnail);
 }
 
 // simple_dcraw writes the thumbnail beside the file and names it in its report. Only the file's own
@@ -77,11 +70,17 @@ bool ThumbnailMaker::libRawThumbnail(const ThumbnailSource& source, Thumbnail& t
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), QString()});
     thumbnail.file.set(rawtools::reportedThumbnail(extraction.output, source.file));
+    return extractionSucceeded(extraction, App::ltErrorThumb1(), thumbnail);
+}
+
+// A time-out ends the making; a report of failure is shown to the user.
+bool ThumbnailMaker::extractionSucceeded(const PreviewTools::Run& extraction, const QString& failureMessage,
+                                         Thumbnail& thumbnail) {
     m_gaveUp = extraction.timedOut;
     if (m_gaveUp)
         return false;
     if (rawtools::reportsFailure(extraction.output)) {
-        m_showMessage(App::ltErrorThumb1());
+        m_showMessage(failureMessage);
         return false;
     }
     thumbnail.extracted = true;

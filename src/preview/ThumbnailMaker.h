@@ -39,6 +39,9 @@ class ThumbnailMaker {
     bool dcrawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail);
     bool libRawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail);
     void movieFrame(const ThumbnailSource& source, Thumbnail& thumbnail);
+    // Judges a raw extraction's run; true when it gave a thumbnail file to read.
+    bool extractionSucceeded(const PreviewTools::Run& extraction, const QString& failureMessage,
+                             Thumbnail& thumbnail);
     // Runs the identification; true when the tool promises a thumbnail.
     bool identifies(const QString& program, const QStringList& arguments);
 

@@ -206,10 +206,8 @@ void winDrawer::keyPressEvent(QKeyEvent* event) {
 }
 
 void winDrawer::Event_Opening() {
-    int others = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && qobject_cast<winDrawer*>(window) && window->isVisible())
-            ++others;
+    const QList<winDrawer*> open = openPreviews();
+    const int others = int(open.size() - open.count(this));
     const QRect main = Window1Instance()->geometry();
     const int offset = kCascadeStep * others;
     setGeometry(QRect(QPoint(main.left() + main.width() + kGapBesideMainWindow + offset, main.top() + offset),
@@ -301,10 +299,16 @@ void winDrawer::showThumbnail(const QImage& picture) {
 }
 
 winDrawer* winDrawer::openPreviewOf(const QString& file) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* preview = qobject_cast<winDrawer*>(window);
-        if (preview && preview->isVisible() && preview->previewedFile() == file)
+    for (winDrawer* preview : openPreviews())
+        if (preview->previewedFile() == file)
             return preview;
-    }
     return nullptr;
+}
+
+QList<winDrawer*> winDrawer::openPreviews() {
+    QList<winDrawer*> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<winDrawer*>(window); preview && preview->isVisible())
+            open << preview;
+    return open;
 }

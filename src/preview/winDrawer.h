@@ -69,6 +69,8 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     QString previewedFile() const { return m_file; }
     // The open preview of that file (full path, letter case counts), or nullptr.
     static winDrawer* openPreviewOf(const QString& file);
+    // Every preview window that is shown.
+    static QList<winDrawer*> openPreviews();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,62 +3,30 @@
 
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "platform/Shell.h"
+#include "preview/PreviewTestSupport.h"
 #include "preview/winDrawer.h"
 #include "support/UserInput.h"
-#include "texts/MediaFileTypes.h"
 
 #include <QDir>
-#include <QImage>
 #include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
+using namespace previewtest;
 using namespace windowtest;
 
 namespace {
 
-const QString kExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
-
-class PreviewJourney : public OpenedWindowTest {
+class PreviewJourney : public PreviewingWindowTest {
   protected:
-    void beforeOpening() override {
-        if (MediaFileTypes::list().isEmpty())
-            MediaFileTypes::build();
-        app.pathToExiftool = kExiftool;
-        app.pathToTemp = test.environment.documents() + u'/';
-    }
-    void TearDown() override {
-        app.initSidebar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        OpenedWindowTest::TearDown();
-    }
-
     // A JPEG whose name and comment hold underscores, Cyrillic, CJK and emoji, listed and previewed
     // by a double click on its row.
     winDrawer* previewOfAPhoto() {
         const QString file = QDir(test.environment.folder(QStringLiteral("photos")))
                                  .filePath(QStringLiteral("Фото_2024_写真.jpg"));
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        EXPECT_TRUE(picture.save(file, "JPG"));
-        platform::Shell exiftool;
-        exiftool.execute(kExiftool,
-                         {"-q", "-overwrite_original", "-Comment=Отпуск 海 🏖 g_y", file});
-        EXPECT_EQ(exiftool.errorCode(), 0);
+        writeCommentedJpeg(file, QSize(64, 48), Qt::darkGreen, QStringLiteral("Отпуск 海 🏖 g_y"));
         app.theFiles = {file};
         window->showFileList();
-        const QPoint at = window->FileList->visualItemRect(window->FileList->topLevelItem(0)).center();
-        QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
-        return winDrawer::openPreviewOf(file);
-    }
-
-    static QStringList tags(const winDrawer* preview) {
-        QStringList shown;
-        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
-            shown << preview->ListBox1->topLevelItem(row)->text(0);
-        return shown;
+        return doubleClickRow(*window, 0, file);
     }
 };
 
@@ -88,7 +56,7 @@ TEST_F(PreviewJourney, TheValueFilterTakesTextFromAnInputMethod) {
     ASSERT_NE(preview, nullptr);
     preview->sfContent->setFocus();
     typeText(preview->sfContent, QStringLiteral("🏖"));
-    EXPECT_EQ(tags(preview), QStringList{QStringLiteral("Comment")});
+    EXPECT_EQ(shownTags(preview), QStringList{QStringLiteral("Comment")});
     typeText(preview->sfTag, QStringLiteral("x"));
-    EXPECT_TRUE(tags(preview).isEmpty());
+    EXPECT_TRUE(shownTags(preview).isEmpty());
 }

@@ -1,9 +1,16 @@
 #include "preview/PreviewTestSupport.h"
 
+#include "mainwindow/ListBox.h"
+#include "mainwindow/Window1.h"
 #include "platform/Shell.h"
+#include "preview/winDrawer.h"
+#include "support/FakeTools.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QDir>
-#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
 
 namespace previewtest {
 
@@ -15,17 +22,50 @@ QStringList hostileNames(const QString& extension) {
 
 QString standInTool(const QString& folder, const QString& name, const QString& body) {
     const QString path = QDir(folder).filePath(name);
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
+    if (!fake_tools::writeScript(path, body.toUtf8() + '\n'))
         return QString();
-    script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeUser);
     return u'"' + path + u'"';
 }
 
 QStringList temporaryThumbnails(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("kst-*")}, QDir::Files | QDir::Hidden);
+}
+
+void writeCommentedJpeg(const QString& file, const QSize& size, const QColor& fill, const QString& comment) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(fill);
+    EXPECT_TRUE(picture.save(file, "JPG"));
+    platform::Shell exiftool;
+    exiftool.execute(kExiftool, {"-q", "-overwrite_original", "-Comment=" + comment, file});
+    EXPECT_EQ(exiftool.errorCode(), 0);
+}
+
+winDrawer* doubleClickRow(Window1& window, int row, const QString& file) {
+    QTreeWidgetItem* item = window.FileList->topLevelItem(row);
+    const QPoint at = window.FileList->visualItemRect(item).center();
+    QTest::mouseClick(window.FileList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.FileList->viewport(), Qt::LeftButton, {}, at);
+    return winDrawer::openPreviewOf(file);
+}
+
+QStringList shownTags(const winDrawer* preview) {
+    QStringList shown;
+    for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
+        shown << preview->ListBox1->topLevelItem(row)->text(0);
+    return shown;
+}
+
+void PreviewingWindowTest::beforeOpening() {
+    if (MediaFileTypes::list().isEmpty())
+        MediaFileTypes::build();
+    app.pathToExiftool = kExiftool;
+    app.pathToTemp = test.environment.documents() + u'/';
+}
+
+void PreviewingWindowTest::TearDown() {
+    app.initSidebar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OpenedWindowTest::TearDown();
 }
 
 CommandRecorder::CommandRecorder() {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "mainwindow/WindowTestSupport.h"
 #include "preview/PreviewTools.h"
 
+#include <QColor>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <ostream>
 
+class winDrawer;
+
 // What the preview tests share: the real tools' stored paths, stand-in tools written as scripts,
-// the commands a preview ran and the temporary thumbnails left in a folder.
+// the commands a preview ran and the temporary thumbnails left in a folder, photos with a comment,
+// and previews opened from the main window's file list.
 namespace previewtest {
 
 inline const QString kDcraw = QStringLiteral("\"/usr/bin/dcraw\"");
@@ -26,6 +32,23 @@ QString standInTool(const QString& folder, const QString& name, const QString& b
 
 // The files named like a preview's temporary thumbnails ("kst-" ...) in the folder.
 QStringList temporaryThumbnails(const QString& folder);
+
+// Writes a JPEG of that size and colour and gives it the comment with the real ExifTool.
+void writeCommentedJpeg(const QString& file, const QSize& size, const QColor& fill, const QString& comment);
+
+// Double-clicks the row of the main window's file list, as the user opens a preview; returns the
+// open preview of the file, or nullptr.
+winDrawer* doubleClickRow(Window1& window, int row, const QString& file);
+// The tags the preview's list shows, top to bottom.
+QStringList shownTags(const winDrawer* preview);
+
+// The main window opened with the real ExifTool and a private temporary folder, ready to preview the
+// files it lists. Previews left open are taken down with it.
+class PreviewingWindowTest : public windowtest::OpenedWindowTest {
+  protected:
+    void beforeOpening() override;
+    void TearDown() override;
+};
 
 // Records the commands that previews run while it lives.
 class CommandRecorder {

@@ -4,12 +4,11 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
-#include "platform/Shell.h"
 #include "preview/PreviewTestSupport.h"
 #include "preview/winDrawer.h"
 #include "support/MediaFixtures.h"
 #include "support/TinyDng.h"
-#include "texts/MediaFileTypes.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,24 +30,19 @@ namespace {
 
 const QString kComment = QStringLiteral("Привет 🦊 世界 : ok");
 
-class Previews : public OpenedWindowTest {
+class Previews : public PreviewingWindowTest {
   protected:
     void beforeOpening() override {
-        if (MediaFileTypes::list().isEmpty())
-            MediaFileTypes::build();
-        app.pathToExiftool = kExiftool;
+        PreviewingWindowTest::beforeOpening();
         app.pathToffmpeg = kFfmpeg;
         app.pathTodcraw = kDcraw;
-        app.pathToTemp = test.environment.documents() + u'/';
         photos = test.environment.folder(QStringLiteral("photos"));
     }
 
     void TearDown() override {
-        app.initSidebar();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PreviewTools::setTimeOutForTesting(0);
         PreviewTools::setObserver(nullptr);
-        OpenedWindowTest::TearDown();
+        PreviewingWindowTest::TearDown();
     }
 
     QString path(const QString& name) const { return QDir(photos).filePath(name); }
@@ -56,12 +50,7 @@ class Previews : public OpenedWindowTest {
     // A 640x480 JPEG with a comment in three scripts.
     QString jpeg(const QString& name) const {
         const QString file = path(name);
-        QImage picture(640, 480, QImage::Format_RGB32);
-        picture.fill(QColor(0x40, 0x90, 0x50));
-        EXPECT_TRUE(picture.save(file, "JPG"));
-        platform::Shell exiftool;
-        exiftool.execute(kExiftool, {"-q", "-overwrite_original", "-Comment=" + kComment, file});
-        EXPECT_EQ(exiftool.errorCode(), 0);
+        writeCommentedJpeg(file, QSize(640, 480), QColor(0x40, 0x90, 0x50), kComment);
         return file;
     }
 
@@ -72,34 +61,11 @@ class Previews : public OpenedWindowTest {
 
     // Double-clicks the file's row in the file list.
     winDrawer* doubleClick(const QString& file) {
-        const int row = int(app.theFiles.indexOf(file));
-        QTreeWidgetItem* item = window->FileList->topLevelItem(row);
-        const QPoint at = window->FileList->visualItemRect(item).center();
-        QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, at);
-        return winDrawer::openPreviewOf(file);
-    }
-
-    static QList<winDrawer*> openPreviews() {
-        QList<winDrawer*> open;
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            if (auto* preview = qobject_cast<winDrawer*>(shown); preview && preview->isVisible())
-                open << preview;
-        return open;
+        return doubleClickRow(*window, int(app.theFiles.indexOf(file)), file);
     }
 
     static int rowOf(const winDrawer* preview, const QString& tag) {
-        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
-            if (preview->ListBox1->topLevelItem(row)->text(0) == tag)
-                return row;
-        return -1;
-    }
-
-    static QStringList tags(const winDrawer* preview) {
-        QStringList shown;
-        for (int row = 0; row < preview->ListBox1->topLevelItemCount(); ++row)
-            shown << preview->ListBox1->topLevelItem(row)->text(0);
-        return shown;
+        return int(shownTags(preview).indexOf(tag));
     }
 
     // Whether the row is drawn with some pixels of the colour (text is smoothed, so nearly).
@@ -118,15 +84,6 @@ class Previews : public OpenedWindowTest {
     }
 
     static QRect placeOf(const QWidget* control) { return control->geometry(); }
-
-    // Types any text key by key, as a keyboard with that layout would (QTest's own typing knows ASCII
-    // only).
-    static void typeInto(QWidget* field, const QString& text) {
-        for (const QChar character : text) {
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-        }
-    }
 
     void expectNothingLeft() const {
         EXPECT_EQ(temporaryThumbnails(test.environment.documents()), QStringList());
@@ -199,24 +156,24 @@ TEST_F(Previews, FiltersByNameAndValueAndADoubleClickCopiesARow) {
     ASSERT_NE(preview, nullptr);
 
     QTest::keyClicks(preview->sfTag, QStringLiteral("DATE"));
-    const QStringList dated = tags(preview);
+    const QStringList dated = shownTags(preview);
     ASSERT_GE(dated.size(), 3);
     for (const QString& tag : dated)
         EXPECT_TRUE(tag.contains(QStringLiteral("date"), Qt::CaseInsensitive)) << tag.toStdString();
     // Filtering rebuilds the rows without the first fill's styles.
     preview->sfTag->clear();
     QTest::keyClicks(preview->sfTag, QStringLiteral("filename"));
-    ASSERT_EQ(tags(preview), QStringList{QStringLiteral("FileName")});
+    ASSERT_EQ(shownTags(preview), QStringList{QStringLiteral("FileName")});
     EXPECT_FALSE(preview->ListBox1->topLevelItem(0)->font(1).bold());
 
     // Both filters: the tag and the value must match; Cyrillic letters match in either case.
     preview->sfTag->selectAll();
     QTest::keyClick(preview->sfTag, Qt::Key_Backspace);
     EXPECT_EQ(preview->ListBox1->topLevelItemCount(), preview->ExifData.size());
-    typeInto(preview->sfContent, QStringLiteral("пРИВЕТ"));
-    EXPECT_EQ(tags(preview), QStringList{QStringLiteral("Comment")});
+    typeText(preview->sfContent, QStringLiteral("пРИВЕТ"));
+    EXPECT_EQ(shownTags(preview), QStringList{QStringLiteral("Comment")});
     QTest::keyClicks(preview->sfTag, QStringLiteral("x"));
-    EXPECT_TRUE(tags(preview).isEmpty());
+    EXPECT_TRUE(shownTags(preview).isEmpty());
     QTest::keyClick(preview->sfTag, Qt::Key_Backspace);
 
     // A double click on a row copies "tag : value".
@@ -334,7 +291,7 @@ TEST_F(Previews, OnlyTheSameFullPathBringsAnOpenPreviewForward) {
     const QStringList lastDump = app.exifData;
     first->sfTag->setText(QStringLiteral("kept"));
     EXPECT_EQ(doubleClick(one), first);
-    EXPECT_EQ(openPreviews().size(), 2);
+    EXPECT_EQ(winDrawer::openPreviews().size(), 2);
     EXPECT_EQ(app.exifData, lastDump);
     EXPECT_EQ(first->sfTag->text(), QStringLiteral("kept"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
