@@ -6,8 +6,6 @@ FileRunner::FileRunner(const QString& exiftool, RunLog& log) : m_exiftool(exifto
 
 bool FileRunner::write(const QStringList& arguments) {
     m_log.writeCommand(platform::Shell::displayForm(m_exiftool, arguments));
-    // The tag reads that share this shell take standard output alone; the log wants all of it.
-    m_shell.setMergeErrorOutput(true);
     m_shell.execute(m_exiftool, arguments);
     QString output = m_shell.result();
     if (!m_shell.started())
