@@ -2,6 +2,7 @@
 
 #include "batch/ArgumentText.h"
 #include "batch/PathParts.h"
+#include "texts/CopyrightSymbols.h"
 
 namespace batch {
 
@@ -40,11 +41,8 @@ const QStringList kCopyrightTags{
 };
 
 void spellOutSymbols(QStringList& arguments) {
-    for (QString& argument : arguments) {
-        argument.replace(QStringLiteral("©"), QStringLiteral("Copyright (c)"));
-        argument.replace(QStringLiteral("®"), QStringLiteral("Registered Trademark (r)"));
-        argument.replace(QStringLiteral("™"), QStringLiteral("Trademark (tm)"));
-    }
+    for (QString& argument : arguments)
+        argument = texts::writeOutCopyrightSymbols(argument);
 }
 
 } // namespace

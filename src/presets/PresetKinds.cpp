@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
-#include "presets/CopyrightSymbols.h"
 #include "presets/PresetEntry.h"
+#include "texts/CopyrightSymbols.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ PresetKind artistPresets(Window1& w) {
             [&w] { return hasText(w.EditArtist->currentText()) || hasText(w.EditCopyright->currentText()); },
             [&w] {
                 // The field shows the copyright as it is stored.
-                w.EditCopyright->setEditText(writeOutCopyrightSymbols(w.EditCopyright->currentText()));
+                w.EditCopyright->setEditText(texts::writeOutCopyrightSymbols(w.EditCopyright->currentText()));
                 return QStringList{w.EditArtist->currentText(), w.EditCopyright->currentText()};
             },
             [&w](const QString& entry) {

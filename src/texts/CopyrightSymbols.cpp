@@ -1,6 +1,6 @@
-#include "presets/CopyrightSymbols.h"
+#include "texts/CopyrightSymbols.h"
 
-namespace presets {
+namespace texts {
 
 QString writeOutCopyrightSymbols(const QString& copyright) {
     QString text = copyright;
@@ -10,4 +10,4 @@ QString writeOutCopyrightSymbols(const QString& copyright) {
     return text;
 }
 
-} // namespace presets
+} // namespace texts

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace presets {
+namespace texts {
 
 // The copyright text with its symbols written out: "©" as "Copyright (c)", then "®" as "Registered
 // Trademark (r)", then "™" as "Trademark (tm)".
 QString writeOutCopyrightSymbols(const QString& copyright);
 
-} // namespace presets
+} // namespace texts

@@ -1,7 +1,7 @@
 // Preset entries: reading their fields, making one, and the copyright symbols an artist preset writes out.
 
 #include "presets/PresetEntry.h"
-#include "presets/CopyrightSymbols.h"
+#include "texts/CopyrightSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -98,5 +98,5 @@ TEST(CopyrightSymbols, AreWrittenOutWhereTheyStand) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(writeOutCopyrightSymbols(c.copyright), c.expected) << c.copyright.toStdString();
+        EXPECT_EQ(texts::writeOutCopyrightSymbols(c.copyright), c.expected) << c.copyright.toStdString();
 }
