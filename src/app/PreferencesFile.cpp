@@ -1,6 +1,8 @@
 #include "app/PreferencesFile.h"
 
 #include "app/App.h"
+#include "app/PreferencesLine.h"
+#include "presets/PresetEntry.h"
 
 #include <vector>
 
@@ -40,7 +42,8 @@ struct Section {
     QString header;
     Kind kind;
     QStringList App::*list = nullptr;
-    qsizetype savedCount = 0; // TagOrder only
+    qsizetype savedCount = 0;  // TagOrder only
+    bool holdsPresets = false; // its lines are preset entries, whose fields the separator joins
 };
 
 Section recent(const char* name, QStringList App::*list) {
@@ -50,11 +53,11 @@ Section recent(const char* name, QStringList App::*list) {
 // In the order a save writes them.
 const std::vector<Section>& sections() {
     static const std::vector<Section> all{
-        {QStringLiteral("[artist]"), Kind::Entries, &App::setArtist},
-        {QStringLiteral("[keyword]"), Kind::Entries, &App::setKeywords},
+        {QStringLiteral("[artist]"), Kind::Entries, &App::setArtist, 0, true},
+        {QStringLiteral("[keyword]"), Kind::Entries, &App::setKeywords, 0, true},
         {QStringLiteral("[adrbook]"), Kind::Flag},
-        {QStringLiteral("[coordinate]"), Kind::Entries, &App::setCoords},
-        {QStringLiteral("[camera]"), Kind::TrimmedEntries, &App::setCamera},
+        {QStringLiteral("[coordinate]"), Kind::Entries, &App::setCoords, 0, true},
+        {QStringLiteral("[camera]"), Kind::TrimmedEntries, &App::setCamera, 0, true},
         {QStringLiteral("[dates_order]"), Kind::TagOrder, &App::setDates, savedDates},
         {QStringLiteral("[numbers_order]"), Kind::TagOrder, &App::setNumbers, savedNumbers},
         {QStringLiteral("[numbers_digits]"), Kind::Digits},
@@ -100,12 +103,12 @@ QStringList trimmedNonEmpty(const QStringList& entries) {
     return kept;
 }
 
-// The three paths share one line. A tool found in a folder whose name holds a line break or the
-// joiner would break that line (and could start a section of its own), so such a path is left out:
-// the tool is looked for again at the next start.
+// The three paths share one line. A tool found in a folder whose name holds a line break, the field
+// separator or the joiner could not be stored unchanged, so such a path is left out: the tool is
+// looked for again at the next start.
 QString storablePath(const QString& path) {
-    const bool fitsOnItsLine = !path.contains(u'\n') && !path.contains(u'\r') && !path.contains(joiner);
-    return fitsOnItsLine ? path : QString();
+    const bool storedUnchanged = presets::oneLine(path) == path && !path.contains(joiner);
+    return storedUnchanged ? path : QString();
 }
 
 QStringList savedValues(const App& app, const Section& section) {
@@ -156,6 +159,12 @@ void readValue(App& app, const Section& section, const QString& line) {
         app.*section.list = line.split(joiner);
         break;
     }
+}
+
+// The field separator belongs to preset entries alone: no other value brings it into the file.
+QString storedLine(const Section& section, const QString& value) {
+    return preferencesline::stored(section.holdsPresets ? value
+                                                        : QString(value).remove(presets::FieldSeparator));
 }
 
 // A line that is neither empty nor begins with "[" holds a value.
@@ -222,8 +231,11 @@ QStringList defaultPreferencesLines() {
 
 QStringList savedPreferencesLines(const App& app) {
     QStringList lines;
-    for (const Section& section : sections())
-        lines << QString() << section.header << savedValues(app, section);
+    for (const Section& section : sections()) {
+        lines << QString() << section.header;
+        for (const QString& value : savedValues(app, section))
+            lines << storedLine(section, value);
+    }
     lines << endMarker << QString();
     return lines;
 }
@@ -234,7 +246,7 @@ void readPreferencesLines(App& app, const QStringList& lines) {
     for (const QString& line : lines) {
         if (isValueLine(line)) {
             if (current)
-                readValue(app, *current, line);
+                readValue(app, *current, preferencesline::read(line));
         } else if (QString::compare(line, endMarker, Qt::CaseInsensitive) == 0) {
             current = nullptr;
         } else if (const Section* header = sectionWithHeader(line)) {

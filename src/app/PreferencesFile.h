@@ -6,8 +6,9 @@
 class App;
 
 // The layout of the preferences file "kst-prefs.ini": sections, each an empty line, a header such as
-// "[artist]" and its value lines, ended by "[--]" and an empty line. The file I/O lies with
-// App::Preferences; these functions only turn settings into lines and back.
+// "[artist]" and its value lines, ended by "[--]" and an empty line. Every value line is written and
+// read through preferencesline, so that no value can split its line or read as a header. The file
+// I/O lies with App::Preferences; these functions only turn settings into lines and back.
 
 inline const QString preferencesFileName = QStringLiteral("kst-prefs.ini");
 

@@ -1,5 +1,6 @@
 #include "mainwindow/ChoiceBox.h"
 
+#include "mainwindow/OneLineField.h"
 #include "platform/PopupWheelGuard.h"
 
 #include <QLineEdit>
@@ -68,4 +69,5 @@ ComboBox::ComboBox(QWidget* parent) : ChoiceBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     lineEdit()->setAcceptDrops(false);
+    keepOnOneLine(lineEdit());
 }

@@ -42,8 +42,8 @@ class PopupMenu : public ChoiceBox {
     explicit PopupMenu(QWidget* parent = nullptr) : ChoiceBox(parent) {}
 };
 
-// The combo box: a text field with rows to choose from. It never completes what is typed, and
-// Enter never adds a row.
+// The combo box: a text field with rows to choose from. It never completes what is typed, Enter
+// never adds a row, and its text stays on one line (see keepOnOneLine).
 class ComboBox : public ChoiceBox {
   public:
     explicit ComboBox(QWidget* parent = nullptr);

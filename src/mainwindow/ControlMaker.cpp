@@ -3,6 +3,7 @@
 #include "mainwindow/ChoiceBox.h"
 #include "mainwindow/DesignedGeometry.h"
 #include "mainwindow/ListBox.h"
+#include "mainwindow/OneLineField.h"
 #include "mainwindow/RadioButton.h"
 
 #include <QCheckBox>
@@ -49,6 +50,7 @@ QLabel* ControlMaker::label(const char* name, const QString& text, const QRect& 
 QLineEdit* ControlMaker::textField(const char* name, const QRect& designed, int tab) {
     auto* field = new QLineEdit(m_container);
     field->setAcceptDrops(false);
+    keepOnOneLine(field);
     finish(field, name, designed, tab, LeftTop);
     return field;
 }

@@ -28,6 +28,7 @@ class ControlMaker {
 
     QLabel* label(const char* name, const QString& text, const QRect& designed, int tab,
                   const QColor& colour = QColor(), Qt::Edges anchors = Qt::LeftEdge | Qt::TopEdge);
+    // A one-line field: its text stays on one line (see keepOnOneLine).
     QLineEdit* textField(const char* name, const QRect& designed, int tab);
     QPlainTextEdit* textArea(const char* name, const QRect& designed, int tab);
     ComboBox* comboBox(const char* name, const QRect& designed, int tab);

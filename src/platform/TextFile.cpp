@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace platform {
@@ -22,6 +23,13 @@ QStringList splitLines(const QString& text) {
     if (!current.isEmpty())
         lines << current;
     return lines;
+}
+
+QString lineBreaksAsBlanks(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u0085\u2028\u2029]"));
+    QString line = text;
+    line.replace(lineBreak, QStringLiteral(" "));
+    return line;
 }
 
 bool readLines(const QString& path, QStringList& lines, QString* error) {

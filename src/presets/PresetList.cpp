@@ -15,9 +15,8 @@ bool isBlank(const QString& entry) {
 // Letter case parts names only where they are otherwise equal, so that "alpha", "Beta" and "gamma"
 // sort as a reader expects; the whole entry settles the rest.
 bool sortsBefore(const QString& left, const QString& right) {
-    // A name sorts as it looks, also where it carries the invisible word joiner.
-    const QString leftName = name(left).remove(WordJoiner);
-    const QString rightName = name(right).remove(WordJoiner);
+    const QString leftName = name(left);
+    const QString rightName = name(right);
     if (const int byName = QString::compare(leftName, rightName, Qt::CaseInsensitive); byName != 0)
         return byName < 0;
     if (const int byCase = QString::compare(leftName, rightName, Qt::CaseSensitive); byCase != 0)

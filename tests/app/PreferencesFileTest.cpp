@@ -15,6 +15,9 @@ namespace {
 
 using Settings = std::map<QString, QStringList>;
 
+const QString joiner(QChar(0x2060)); // the word joiner
+const QString sep(QChar(1));         // the preset field separator
+
 // Every setting that the preferences file holds, by name.
 Settings settingsOf(const App& app) {
     return {
@@ -239,6 +242,19 @@ TEST(PreferencesFile, ReadingRules) {
          "\r\n[artist]\r\n\xc3\xa9t\xc3\xa9\r\n\r\n[paths]\r\n\"/e\"{|}{|}\"/d\"\r\n",
          {{"setArtist", {"été"}}, {"paths", {"\"/e\"", "", "\"/d\""}}}},
         {"empty existing file", "", readWithoutEntries(defaultDates, defaultNumbers, "0-3")},
+        {"an older preset entry behind the word joiner",
+         "\n[artist]\n" + joiner.toUtf8() +
+             "[2024] Alps\x01"
+             "Ann\n" +
+             joiner.toUtf8() + "Zoo\n[coordinate]\n1\n2\n" + joiner.toUtf8() +
+             "[Дача]\x01"
+             "55.7\x01"
+             "37.6\n",
+         {{"setArtist", {"[2024] Alps" + sep + "Ann", joiner + "Zoo"}},
+          {"setCoords", {"1", "2", "[Дача]" + sep + "55.7" + sep + "37.6"}}}},
+        {"word joiners and brackets elsewhere in a line",
+         "\n[last10artists]\nAnn " + joiner.toUtf8() + "[x]{|}" + joiner.toUtf8() + joiner.toUtf8() + "y\n",
+         {{"last10artists", {"Ann " + joiner + "[x]", joiner + joiner + "y"}}}},
     };
     TestEnvironment env;
     for (const Case& c : cases) {
@@ -399,4 +415,103 @@ TEST(PreferencesFile, FailedSaveThrowsAndKeepsTheOldFile) {
     ASSERT_TRUE(QDir().mkpath(prefsPath(env)));
     EXPECT_THROW(app.Preferences("S"), platform::IOException);
     EXPECT_TRUE(QFileInfo(prefsPath(env)).isDir());
+}
+
+// No value of any section can be taken for a header or split its line: every one reads back as the
+// section saved it, and the sections after it are still there.
+TEST(PreferencesFile, EveryValueOutlivesARestart) {
+    using Change = void (*)(App&);
+    struct Case {
+        const char* section;
+        Change change;
+        Settings expected; // where it differs from the saved settings: trimmed or made one line
+    };
+    const Case cases[] = {
+        {"artist presets",
+         [](App& a) {
+             a.setArtist = {"[Ann] Studio" + sep + "[Ann] Studio" + sep + "(c) Ann", "Bob" + sep + "Bob"};
+         },
+         {}},
+        {"keyword presets",
+         [](App& a) {
+             a.setKeywords = {"[paths]" + sep + "море, 海", "[--]" + sep + "x", joiner + "[x]"};
+         },
+         {}},
+        {"default coordinates, then a geotag preset",
+         [](App& a) {
+             a.setCoords = {"[48.85", " [48", "Paris" + sep + "48.85" + sep + "2.35" + sep + sep + "35"};
+         },
+         {{"setCoords", {"[48.85", "[48", "Paris" + sep + "48.85" + sep + "2.35" + sep + sep + "35"}}}},
+        {"camera presets",
+         [](App& a) {
+             a.setCamera = {"[Body] 🌸" + sep + "Maker", "  [Дача]  " + sep + "x "};
+         },
+         {{"setCamera", {"[Body] 🌸" + sep + "Maker", "[Дача]  " + sep + "x"}}}},
+        {"date order",
+         [](App& a) { a.setDates = {"[0-A", " [1-B", "[dates_order]", "3-D", "4-E", "5-F", "6-G"}; },
+         {}},
+        {"number order",
+         [](App& a) { a.setNumbers = {"[0-N", "1-O", "2-P", "3-Q", "4-R", "5-S", "6-T", "[artist]"}; },
+         {}},
+        {"digits", [](App& a) { a.setDigits = "[-3"; }, {}},
+        {"preferred tags",
+         [](App& a) {
+             a.setOwnTags = {"[XMP-dc:Title]", " [Artist] ", "Кадр"};
+         },
+         {{"setOwnTags", {"[XMP-dc:Title]", "[Artist]", "Кадр"}}}},
+        {"tool paths", [](App& a) { a.pathToExiftool = "[\"/opt/[x]/exiftool\""; }, {}},
+        {"recent values of each list",
+         [](App& a) {
+             QStringList value{"[Ann] Studio", " [48", "[paths]", "  ", joiner + "[x", "[Дача] 東京 🌸 "};
+             for (QStringList* list :
+                  {&a.last10docnames, &a.last10artists, &a.last10copyrights, &a.last10EditEXIFdates,
+                   &a.last10FilenamePatterns, &a.last10CameraMakes, &a.last10CameraModels,
+                   &a.last10EditExtraInfos, &a.last10LensMakes, &a.last10LensModels, &a.last10LensFocalMins,
+                   &a.last10LensFocalMaxs, &a.last10LensApertureFMins, &a.last10LensApertureFMaxs}) {
+                 *list = value;
+                 value.append(value.takeFirst()); // each list begins with another of them
+             }
+         },
+         {}},
+        {"a recent list of blanks alone", [](App& a) { a.last10artists = {"  "}; }, {}},
+        {"line breaks and the field separator in values",
+         [](App& a) {
+             a.last10artists = {"Jane Doe\n[paths]\n/some/folder/exiftool", "John\r\nSmith" + sep};
+             a.setOwnTags = {"Title\r[paths]"};
+             a.setArtist = {"Ann\n[--]" + sep + "Ann" + QChar(0x2028) + "B"};
+         },
+         {{"last10artists", {"Jane Doe [paths] /some/folder/exiftool", "John Smith"}},
+          {"setOwnTags", {"Title [paths]"}},
+          {"setArtist", {"Ann [--]" + sep + "Ann B"}},
+          {"paths", {"\"/old/exiftool\"", "\"/old/ffmpeg\"", "\"/old/dcraw\""}}}},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        App saved;
+        fillEverySetting(saved);
+        c.change(saved);
+        Settings expected = settingsOf(saved);
+        expected["setDates"] << "7-";
+        expected["setNumbers"] << "8-";
+        for (const auto& [name, values] : c.expected)
+            expected[name] = values;
+        saved.Preferences("S");
+        App read; // the next start
+        read.Preferences("R");
+        expectSettings(read, expected, c.section);
+    }
+}
+
+// A line that begins with "[" is stored behind the word joiner, the very form in which files written
+// before kept a preset entry so named: those read back without the joiner (see ReadingRules).
+TEST(PreferencesFile, ABracketLineIsStoredAsOlderFilesKeptAPreset) {
+    TestEnvironment env;
+    const QByteArray wj = joiner.toUtf8();
+    App app;
+    app.setArtist = {"[2024] Alps" + sep + "Ann"};
+    app.Preferences("S");
+    EXPECT_TRUE(readBytes(prefsPath(env))
+                    .contains("\n[artist]\n" + wj +
+                              "[2024] Alps\x01"
+                              "Ann\n"));
 }

@@ -8,7 +8,9 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -111,12 +113,37 @@ TEST_F(PrefsSave, DefaultCoordinatesAreStoredAsOneLineAndBlanksKeepTheStoredOnes
     open();
     dialog->TabPanel1->setCurrentIndex(1);
     replaceText(dialog->prefGeoLatitude, QStringLiteral("  "));
-    dialog->prefGeoLongitude->setText(QStringLiteral("-3.7\n038")); // pasted with a line break
+    QApplication::clipboard()->setText(QStringLiteral("-3.7\n038"));
+    focus(dialog->prefGeoLongitude);
+    QTest::keyClick(dialog->prefGeoLongitude, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog->prefGeoLongitude, Qt::Key_V, Qt::ControlModifier); // a line break becomes a blank
     click(dialog->PushButton1);
-    EXPECT_EQ(fileSection("[coordinate]"), (QStringList{"52.139614", "-3.7038",
+    EXPECT_EQ(fileSection("[coordinate]"), (QStringList{"52.139614", "-3.7 038",
                                                         "Home\x01"
                                                         "1\x01"
                                                         "2"}));
+}
+
+// The file takes a line that begins with "[" for a section header: a default coordinate so typed
+// would be lost at the next start and move the geotag presets up into its place.
+TEST_F(PrefsSave, DefaultCoordinatesBeginningWithABracketOutliveARestart) {
+    const QString home = QStringLiteral("Home\x01"
+                                        "48.85\x01"
+                                        "2.35");
+    app.setCoords << home;
+    app.setCamera = {QStringLiteral("Body\x01Maker")};
+    open();
+    dialog->TabPanel1->setCurrentIndex(1);
+    replaceText(dialog->prefGeoLatitude, QStringLiteral("[48.85"));
+    replaceText(dialog->prefGeoLongitude, QStringLiteral(" [2"));
+    click(dialog->PushButton1);
+
+    const QStringList cameras = app.setCamera;
+    const QStringList dates = app.setDates;
+    app.Preferences(QStringLiteral("R")); // as the next start reads it
+    EXPECT_EQ(app.setCoords, (QStringList{"[48.85", "[2", home}));
+    EXPECT_EQ(app.setCamera, cameras); // the sections after it
+    EXPECT_EQ(app.setDates.first(dates.size()), dates);
 }
 
 // An unknown preferred tag keeps the dialog open and stores nothing of that Save; once every tag is
@@ -168,7 +195,7 @@ TEST_F(PrefsSave, CancelStoresNothing) {
     click(dialog->PushButton2);
     EXPECT_FALSE(isOpen(dialog));
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(app.setDates, dates);
+    EXPECT_EQ(app.setDates.first(dates.size()), dates);
     EXPECT_EQ(app.setCoords, coords);
     EXPECT_TRUE(app.setOwnTags.isEmpty());
 
@@ -193,7 +220,7 @@ TEST_F(PrefsSave, AFailedWriteIsReportedAndUndone) {
     platform::setUnhandledErrorReporter(nullptr);
     EXPECT_EQ(reported.size(), 1);
     EXPECT_TRUE(isOpen(dialog));
-    EXPECT_EQ(app.setDates, dates);
+    EXPECT_EQ(app.setDates.first(dates.size()), dates);
     EXPECT_TRUE(app.setOwnTags.isEmpty());
 }
 

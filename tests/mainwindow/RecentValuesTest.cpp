@@ -3,7 +3,9 @@
 
 #include "mainwindow/WindowTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -168,4 +170,32 @@ TEST_F(RecentValueCombos, TypingInAPresetsFieldsTakesTheSelectionOffItsMenu) {
     choosePreset(window->PopupMenuGeotag);
     pressEnter(window->GeoLatitude);
     EXPECT_EQ(window->PopupMenuGeotag->currentIndex(), -1);
+}
+
+// A pasted line break becomes a blank in every one-line field, as the field shows it; the text areas
+// keep their lines (keywords are split at them, a comment may hold several).
+TEST_F(RecentValueCombos, PastedLineBreaksBecomeBlanksInOneLineFieldsOnly) {
+    const QString pasted =
+        QStringLiteral("a\nb") + QChar(0x2029) + QStringLiteral("c") + QChar(0x2028) + u'd';
+    QApplication::clipboard()->setText(pasted);
+    int oneLineFields = 0;
+    for (const ExpectedControl& control : expectedControls(*window)) {
+        SCOPED_TRACE(control.name);
+        control.member->setEnabled(true);
+        if (auto* area = qobject_cast<QPlainTextEdit*>(control.member)) {
+            area->clear();
+            area->paste();
+            EXPECT_EQ(area->toPlainText(), QStringLiteral("a\nb\nc\nd"));
+            continue;
+        }
+        auto* box = qobject_cast<QComboBox*>(control.member);
+        QLineEdit* field = box ? box->lineEdit() : qobject_cast<QLineEdit*>(control.member);
+        if (!field)
+            continue;
+        ++oneLineFields;
+        field->clear();
+        field->paste(); // as the field's context menu does
+        EXPECT_EQ(field->text(), QStringLiteral("a b c d").left(field->maxLength()));
+    }
+    EXPECT_EQ(oneLineFields, 30);
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,52 @@ TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndRunsTheBatc
     app.last10artists.clear();
     app.Preferences(QStringLiteral("R"));
     EXPECT_EQ(app.last10artists, QStringList{QStringLiteral("Ann")});
+}
+
+namespace {
+
+void pasteInto(QWidget* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+// Lines pasted into the artist become one artist: they neither plant a section in the preferences
+// file (here a tool path that the next start would run) nor split the value in two.
+TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
+    struct Case {
+        QString pasted;
+        QString artist;
+    };
+    const Case cases[] = {
+        {"Jane Doe\n[paths]\n/some/folder/exiftool", "Jane Doe [paths] /some/folder/exiftool"},
+        {"John Smith\r\nPhotographer", "John Smith Photographer"},
+    };
+    QStringList recent{QStringLiteral("Ann")};
+    for (const Case& c : cases) {
+        const QString file = photo(QStringLiteral("portrait.jpg"));
+        app.theFiles = {file};
+        window->showFileList();
+        window->EditArtist->setEditText(QString());
+        pasteInto(window->EditArtist->lineEdit(), c.pasted);
+        EXPECT_EQ(window->EditArtist->currentText(), c.artist);
+
+        press(window->Toolbar11->tbProcess);
+        EXPECT_EQ(exiftool_readback::readTags(file).value("IFD0:Artist"), c.artist);
+        recent.prepend(c.artist);
+        app.last10artists.clear();
+        app.pathToExiftool.clear();
+        app.Preferences(QStringLiteral("R"));
+        EXPECT_EQ(app.last10artists, recent);
+        EXPECT_EQ(app.pathToExiftool, QStringLiteral("\"/usr/bin/exiftool\""));
+        QFile prefs(prefsFile);
+        ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+        EXPECT_EQ(prefs.readAll().count("\n[paths]\n"), 1);
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        QFile::remove(file);
+    }
 }
 
 TEST_F(ToolbarActions, EveryItemIsRefusedWhileABatchRuns) {

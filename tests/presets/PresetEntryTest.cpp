@@ -56,24 +56,20 @@ TEST(PresetEntry, EachFieldIsMadeOneLineWithoutTheSeparator) {
         EXPECT_EQ(makeEntry(c.fields), c.expected) << c.fields.join('|').toStdString();
 }
 
-// The preferences file trims each entry's line and takes one that begins with "[" for a header.
-TEST(PresetEntry, AnEntryThatWouldBeginWithABracketGetsAWordJoinerBeforeIt) {
-    const QString joiner(WordJoiner);
+// The preferences file guards a line that begins with "[" itself: an entry holds its name as typed.
+TEST(PresetEntry, AnEntryKeepsABracketAsTyped) {
     struct Case {
         QStringList fields;
         QString expected;
     };
     const Case cases[] = {
-        {{"[2024] Alps", "Ann"}, joiner + "[2024] Alps" + sep + "Ann"},
-        {{"  [Дача]", "x"}, "  " + joiner + "[Дача]" + sep + "x"},
-        {{QString(QChar(0xA0)) + "\n[東京]"}, QString(QChar(0xA0)) + " " + joiner + "[東京]"},
-        {{joiner + "[chosen from the list]"}, joiner + "[chosen from the list]"},
+        {{"[2024] Alps", "Ann"}, "[2024] Alps" + sep + "Ann"},
+        {{"  [Дача]", "x"}, "  [Дача]" + sep + "x"},
+        {{QString(QChar(0xA0)) + "\n[東京]"}, QString(QChar(0xA0)) + " [東京]"},
         {{"Alps [2024]", "[x]"}, "Alps [2024]" + sep + "[x]"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(makeEntry(c.fields), c.expected) << c.fields.join('|').toStdString();
-        EXPECT_FALSE(makeEntry(c.fields).trimmed().startsWith(u'['));
-    }
 }
 
 TEST(PresetEntry, NamesCompareWithoutRegardToLetterCase) {

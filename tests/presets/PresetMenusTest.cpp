@@ -547,11 +547,11 @@ TEST_F(PresetMenusFromTheFile, ChoicesWhileABatchRunsAreTakenBack) {
 
 namespace {
 
-// The text of each preset row as it looks: without the invisible word joiner.
+// The text of each preset row.
 QStringList shownNames(const PopupMenu* menu) {
     QStringList names;
     for (int row = 0; row < menu->count() && !menu->itemData(row).isValid(); ++row)
-        names << menu->itemText(row).remove(presets::WordJoiner);
+        names << menu->itemText(row);
     return names.first(names.indexOf(QString()));
 }
 
