@@ -148,6 +148,9 @@ void winPrefs::createCoordinatesGroup() {
     StaticText20 = inGroup1.label("StaticText20", App::ltTab2GeotagLon(), {55, 136, 93, 20}, 0);
     StaticText19 = inGroup1.label("StaticText19", App::ltTab2GeotagLat(), {55, 106, 93, 20}, 0);
     prefGeoLatitude = inGroup1.textField("prefGeoLatitude", {157, 104, 163, 22}, 0);
+    // A number pasted with a line break is stored as one number, its pieces joined, when saved.
+    for (QLineEdit* field : {prefGeoLatitude, prefGeoLongitude})
+        field->setValidator(nullptr);
 
     GroupBox2 = groupBox(onPage, page, "GroupBox2", App::ltTab1Addr(), {361, 75, 300, 98});
     chkAlwAdrbook = ControlMaker(GroupBox2, geometryOf(GroupBox2))
@@ -188,6 +191,9 @@ void winPrefs::createToolPathGroup() {
     EditPathFfmpeg = make.textField("EditPathFfmpeg", {52, 281, 419, 22}, 0);
     Label22 = make.label("Label22", App::ltPathLibraw(), {52, 307, 399, 20}, 0);
     EditPathLibraw = make.textField("EditPathLibraw", {51, 328, 419, 22}, 0);
+    // A path pasted with a line break is taken as one path, its pieces joined, when the field is left.
+    for (QLineEdit* field : {EditPathExiftool, EditPathFfmpeg, EditPathLibraw})
+        field->setValidator(nullptr);
     selectExif = make.pushButton("selectExif", App::ltSelect(), {491, 234, 149, 20}, 0);
     selectMpeg = make.pushButton("selectMpeg", App::ltSelect(), {491, 281, 149, 20}, 0);
     selectRaw = make.pushButton("selectRaw", App::ltSelect(), {491, 328, 149, 20}, 0);

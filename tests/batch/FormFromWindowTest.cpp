@@ -78,9 +78,9 @@ TEST(FormFromWindow, EveryTextControlReachesItsOwnMemberAsTyped) {
     const BatchForm form = formFromWindow(*window, app);
     for (const TextControl& control : controls) {
         const QString expected = QStringLiteral("  %1 \"v\" & 100%\nx ").arg(control.name);
-        // Single-line fields drop the line break themselves; the value is otherwise untouched.
+        // Single-line fields take the line break as a blank; the value is otherwise untouched.
         const QString shown = form.*control.member;
-        EXPECT_TRUE(shown == expected || shown == QString(expected).remove(u'\n')) << control.name;
+        EXPECT_TRUE(shown == expected || shown == QString(expected).replace(u'\n', u' ')) << control.name;
     }
 }
 

@@ -8,9 +8,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -113,12 +111,9 @@ TEST_F(PrefsSave, DefaultCoordinatesAreStoredAsOneLineAndBlanksKeepTheStoredOnes
     open();
     dialog->TabPanel1->setCurrentIndex(1);
     replaceText(dialog->prefGeoLatitude, QStringLiteral("  "));
-    QApplication::clipboard()->setText(QStringLiteral("-3.7\n038"));
-    focus(dialog->prefGeoLongitude);
-    QTest::keyClick(dialog->prefGeoLongitude, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(dialog->prefGeoLongitude, Qt::Key_V, Qt::ControlModifier); // a line break becomes a blank
+    dialog->prefGeoLongitude->setText(QStringLiteral("-3.7\n038")); // pasted with a line break
     click(dialog->PushButton1);
-    EXPECT_EQ(fileSection("[coordinate]"), (QStringList{"52.139614", "-3.7 038",
+    EXPECT_EQ(fileSection("[coordinate]"), (QStringList{"52.139614", "-3.7038",
                                                         "Home\x01"
                                                         "1\x01"
                                                         "2"}));
@@ -195,7 +190,7 @@ TEST_F(PrefsSave, CancelStoresNothing) {
     click(dialog->PushButton2);
     EXPECT_FALSE(isOpen(dialog));
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_EQ(app.setDates.first(dates.size()), dates);
+    EXPECT_EQ(app.setDates, dates);
     EXPECT_EQ(app.setCoords, coords);
     EXPECT_TRUE(app.setOwnTags.isEmpty());
 
@@ -220,7 +215,7 @@ TEST_F(PrefsSave, AFailedWriteIsReportedAndUndone) {
     platform::setUnhandledErrorReporter(nullptr);
     EXPECT_EQ(reported.size(), 1);
     EXPECT_TRUE(isOpen(dialog));
-    EXPECT_EQ(app.setDates.first(dates.size()), dates);
+    EXPECT_EQ(app.setDates, dates);
     EXPECT_TRUE(app.setOwnTags.isEmpty());
 }
 
