@@ -68,6 +68,8 @@ bool near(const QColor& a, const QColor& b) {
 // "bottom right", or "none".
 std::string markedCorner(const winDrawer* preview, const QColor& marker) {
     const QImage shown = preview->ImageWell1->pixmap().toImage();
+    if (shown.isNull())
+        return "none";
     const int inset = 4;
     const int right = shown.width() - 1 - inset;
     const int bottom = shown.height() - 1 - inset;
