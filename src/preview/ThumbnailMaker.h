@@ -14,8 +14,9 @@ struct ThumbnailSource {
     bool movie = false;
     QString pathTodcraw; // stored tool paths (between double quotes), empty when not found
     QString pathToffmpeg;
-    QString pathToTemp;                              // the folder for temporary thumbnails, ending with "/"
-    int viewerWidth = thumbnaillayout::kViewerWidth; // the picture is drawn fitted to this width
+    QString pathToTemp; // the folder for temporary thumbnails, ending with "/"
+    // The picture is drawn fitted to this width.
+    int viewerWidth = thumbnaillayout::kViewerWidth;
     // The file's Orientation tag, for a picture that carries no orientation of its own.
     pictureorientation::Transformations orientation = QImageIOHandler::TransformationNone;
 };
