@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -24,10 +25,23 @@ namespace {
 constexpr int kJpegs = 20;
 constexpr int kMovies = 5;
 constexpr int kRawFiles = 5;
+constexpr QSize kLargeJpegSize{7360, 4912}; // 36 megapixels
 
 bool makeJpeg(const QString& path, int index) {
     QImage image(1024, 768, QImage::Format_RGB32);
     image.fill(QColor::fromHsv(index * 37 % 360, 160, 200));
+    return image.save(path, "JPG", 85);
+}
+
+// A camera-sized JPEG (7360x4912) with grain in it, so that it takes as long to decode as a photo.
+bool makeLargeJpeg(const QString& path) {
+    QImage image(kLargeJpegSize, QImage::Format_RGB32);
+    QRandomGenerator grain(36);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x * 255 / image.width(), y * 255 / image.height(), int(grain.bounded(256)));
+    }
     return image.save(path, "JPG", 85);
 }
 
@@ -79,6 +93,9 @@ bool PreviewBench::prepare() {
         if (!makeJpeg(m_files.last(), index))
             return false;
     }
+    m_files << QDir(m_folder).filePath(QStringLiteral("photo-36mp.jpg"));
+    if (!makeLargeJpeg(m_files.last()))
+        return false;
     for (int index = 1; index <= kMovies; ++index) {
         m_files << QDir(m_folder).filePath(QStringLiteral("clip-%1.mp4").arg(index));
         if (!media_fixtures::makeMp4(m_files.last(), 10, {320, 240}))

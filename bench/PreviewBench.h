@@ -15,7 +15,8 @@ class PreviewBench {
     // folder: where the sample files are made; documents: the temporary thumbnails' folder.
     PreviewBench(const QString& folder, const QString& documents);
 
-    // Makes 20 JPEGs, 5 MP4s and 5 DNGs and lists them in the main window; false when one failed.
+    // Makes 20 JPEGs, one of 36 megapixels, 5 MP4s and 5 DNGs and lists them in the main window;
+    // false when one failed.
     bool prepare();
     // One untimed preview of each file, recording the commands it runs; false when one showed no
     // thumbnail or left a file behind.

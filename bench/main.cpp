@@ -1,6 +1,6 @@
 // Times the batch engine over small JPEGs against a bare loop of the very same ExifTool commands.
 // Usage: kestrola_bench [number of files, default 100]
-//        kestrola_bench preview    (previews of 20 JPEGs, 5 MP4s and 5 DNGs against their bare commands)
+//        kestrola_bench preview    (previews of 21 JPEGs, 5 MP4s and 5 DNGs against their bare commands)
 //
 // The two sides take turns file by file (the engine first on one file, the bare loop first on the
 // next), each on a fresh copy of the same JPEG at the same path. Both sides so meet the same load

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
+#include "preview/PictureOrientation.h"
 #include "preview/PreviewKind.h"
 #include "preview/PreviewTools.h"
 #include "preview/ThumbnailMaker.h"
@@ -10,6 +11,7 @@
 #include "texts/FileTypeRegistry.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QStandardPaths>
 
 namespace {
@@ -52,10 +54,12 @@ winDrawer* newPreview(App& app, qint64 row, const QString& file, const QString& 
     const bool movie = previewkind::isMovie(fileType, previewkind::mimeTypeFromDump(app.exifData));
 
     ThumbnailMaker maker(tools, [&app](const QString& text) { app.showMessage(text, QString()); });
-    Thumbnail thumbnail = maker.make({file, movie, app.pathTodcraw, app.pathToffmpeg, app.pathToTemp});
+    Thumbnail thumbnail =
+        maker.make({file, movie, app.pathTodcraw, app.pathToffmpeg, app.pathToTemp,
+                    preview->ImageWell1->width(), pictureorientation::fromDump(app.exifData)});
     if (thumbnail.rawNotice)
         preview->showRawNotice();
-    preview->showThumbnail(thumbnail.picture);
+    preview->showThumbnail(thumbnail.picture, thumbnail.size);
     thumbnail.file.remove();
     return preview;
 }

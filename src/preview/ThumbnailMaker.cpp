@@ -23,7 +23,7 @@ Thumbnail ThumbnailMaker::make(const ThumbnailSource& source) {
     if (m_gaveUp)
         return thumbnail;
     if (thumbnail.picture.isNull() && !thumbnail.extracted)
-        thumbnail.picture = picturedecoding::decodeFile(source.file);
+        take(picturedecoding::decodeFile(source.file, {source.viewerWidth, source.orientation}), thumbnail);
     thumbnail.rawNotice = thumbnail.picture.isNull() && source.pathTodcraw.isEmpty();
     return thumbnail;
 }
@@ -31,17 +31,17 @@ Thumbnail ThumbnailMaker::make(const ThumbnailSource& source) {
 void ThumbnailMaker::rawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail) {
     if (rawtools::modeFor(source.pathTodcraw) == rawtools::Mode::Dcraw) {
         if (dcrawThumbnail(source, thumbnail))
-            thumbnail.picture = picturedecoding::readPicture(thumbnail.file.path());
+            read(thumbnail.file.path(), source, thumbnail);
         return;
     }
     for (const QString& sideCar : rawtools::sideCarCandidates(source.file))
         if (QFileInfo::exists(sideCar)) {
             // Found beside the image: shown, never deleted, and no tool runs.
-            thumbnail.picture = picturedecoding::readPicture(sideCar);
+            read(sideCar, source, thumbnail);
             return;
         }
     if (libRawThumbnail(source, thumbnail) && thumbnail.file.isSet())
-        thumbnail.picture = picturedecoding::readPicture(thumbnail.file.path());
+        read(thumbnail.file.path(), source, thumbnail);
 }
 
 // dcraw writes the thumbnail into a new temporary file, which the preview owns from the start.
@@ -106,5 +106,18 @@ void ThumbnailMaker::movieFrame(const ThumbnailSource& source, Thumbnail& thumbn
             break;
     }
     if (!m_gaveUp)
-        thumbnail.picture = picturedecoding::readPicture(frame);
+        read(frame, source, thumbnail);
+}
+
+// A movie's frame stands as ffmpeg wrote it; any other picture is turned as the file's tag says when
+// it carries no orientation of its own.
+void ThumbnailMaker::read(const QString& path, const ThumbnailSource& source, Thumbnail& thumbnail) {
+    const pictureorientation::Transformations orientation =
+        source.movie ? pictureorientation::Transformations() : source.orientation;
+    take(picturedecoding::readPicture(path, {source.viewerWidth, orientation}), thumbnail);
+}
+
+void ThumbnailMaker::take(const picturedecoding::Picture& picture, Thumbnail& thumbnail) {
+    thumbnail.picture = picture.image;
+    thumbnail.size = picture.size;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/PictureDecoding.h"
 #include "preview/PreviewTools.h"
 #include "preview/TempThumbnail.h"
 
@@ -14,10 +15,16 @@ struct ThumbnailSource {
     QString pathTodcraw; // stored tool paths (between double quotes), empty when not found
     QString pathToffmpeg;
     QString pathToTemp; // the folder for temporary thumbnails, ending with "/"
+    // The picture is drawn fitted to this width.
+    int viewerWidth = thumbnaillayout::kViewerWidth;
+    // The file's Orientation tag, for a picture that carries no orientation of its own.
+    pictureorientation::Transformations orientation = QImageIOHandler::TransformationNone;
 };
 
 struct Thumbnail {
-    QImage picture;          // null when nothing gave a picture
+    QImage picture;          // upright, possibly read at the size it is drawn; null when nothing
+                             // gave a picture
+    QSize size;              // the whole picture's upright size
     OwnedThumbnailFile file; // a file a tool wrote for this preview; never a side-car found beside
                              // the image, never the previewed file
     bool extracted = false;  // a raw extraction ran without reporting an error
@@ -39,6 +46,9 @@ class ThumbnailMaker {
     bool dcrawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail);
     bool libRawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail);
     void movieFrame(const ThumbnailSource& source, Thumbnail& thumbnail);
+    // Reads the picture of a thumbnail file into the thumbnail.
+    static void read(const QString& path, const ThumbnailSource& source, Thumbnail& thumbnail);
+    static void take(const picturedecoding::Picture& picture, Thumbnail& thumbnail);
     // Judges a raw extraction's run; true when it gave a thumbnail file to read.
     bool extractionSucceeded(const PreviewTools::Run& extraction, const QString& failureMessage,
                              Thumbnail& thumbnail);

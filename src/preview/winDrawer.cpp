@@ -279,7 +279,7 @@ void winDrawer::placeFiltersAndList(int filterTop, int listTop, int listHeight, 
     m_anchors->place(ListBox1, {kMargin, listTop, at.width() - 2 * kMargin, listHeight}, at);
 }
 
-void winDrawer::showThumbnail(const QImage& picture) {
+void winDrawer::showThumbnail(const QImage& picture, const QSize& wholeSize) {
     ImageWell1->hide();
     ImageWell1->clear();
     if (picture.isNull()) {
@@ -288,7 +288,7 @@ void winDrawer::showThumbnail(const QImage& picture) {
                             thumbnaillayout::listHeight(at.height(), kListTopWithoutPicture), at);
         return;
     }
-    const WithPicture layout = withPicture(picture.size(), ImageWell1->width(), ListBox1->height());
+    const WithPicture layout = withPicture(wholeSize, ImageWell1->width(), ListBox1->height());
     ImageWell1->setPixmap(
         QPixmap::fromImage(picture.scaled(layout.drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     const QSize at(contentSize().width(), setContentHeight(layout.askedHeight));

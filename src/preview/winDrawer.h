@@ -61,9 +61,10 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     void beginPreview(const QString& file);
     void fillTags(const QStringList& dumpLines);
     void showRawNotice();
-    // Shows the picture scaled into the viewer and fits the window around it; without a picture the
-    // viewer hides and the filters and the list move up.
-    void showThumbnail(const QImage& picture);
+    // Shows the picture scaled into the viewer and fits the window around it, laid out for the whole
+    // picture's size (the picture may have been read smaller); without a picture the viewer hides and
+    // the filters and the list move up.
+    void showThumbnail(const QImage& picture, const QSize& wholeSize);
 
     // The file this preview shows (full path); empty until it is filled.
     QString previewedFile() const { return m_file; }

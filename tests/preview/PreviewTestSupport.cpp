@@ -35,8 +35,12 @@ void writeCommentedJpeg(const QString& file, const QSize& size, const QColor& fi
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(fill);
     EXPECT_TRUE(picture.save(file, "JPG"));
+    tagWithExiftool(file, {"-Comment=" + comment});
+}
+
+void tagWithExiftool(const QString& file, const QStringList& assignments) {
     platform::Shell exiftool;
-    exiftool.execute(kExiftool, {"-q", "-overwrite_original", "-Comment=" + comment, file});
+    exiftool.execute(kExiftool, QStringList{"-q", "-overwrite_original"} + assignments + QStringList{file});
     EXPECT_EQ(exiftool.errorCode(), 0);
 }
 

@@ -35,6 +35,8 @@ QStringList temporaryThumbnails(const QString& folder);
 
 // Writes a JPEG of that size and colour and gives it the comment with the real ExifTool.
 void writeCommentedJpeg(const QString& file, const QSize& size, const QColor& fill, const QString& comment);
+// Writes the tag assignments ("-Orientation#=6") into the file in place with the real ExifTool.
+void tagWithExiftool(const QString& file, const QStringList& assignments);
 
 // Double-clicks the row of the main window's file list, as the user opens a preview; returns the
 // open preview of the file, or nullptr.

@@ -65,7 +65,7 @@ TEST_F(ThumbnailMaking, DngThroughDcrawIntoANewTemporaryFileThatGoesAway) {
     const QString file = dng(QStringLiteral("a.dng"));
     Thumbnail thumbnail = make(source(file, kDcraw));
 
-    EXPECT_EQ(thumbnail.picture.size(), tinydng::kThumbnailSize);
+    EXPECT_EQ(thumbnail.size, tinydng::kThumbnailSize);
     EXPECT_TRUE(thumbnail.extracted);
     EXPECT_FALSE(thumbnail.rawNotice);
     EXPECT_TRUE(messages.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(ThumbnailMaking, DngThroughSimpleDcrawLeavesNoSideCar) {
     const QString file = dng(QStringLiteral("b.dng"));
     {
         Thumbnail thumbnail = make(source(file, kSimpleDcraw));
-        EXPECT_EQ(thumbnail.picture.size(), tinydng::kThumbnailSize);
+        EXPECT_EQ(thumbnail.size, tinydng::kThumbnailSize);
         EXPECT_TRUE(thumbnail.extracted);
         EXPECT_EQ(thumbnail.file.path(), file + QStringLiteral(".thumb.jpg"));
         EXPECT_EQ(recorder.programs(), QStringList({"/usr/bin/raw-identify", "/usr/bin/simple_dcraw"}));
@@ -111,7 +111,7 @@ TEST_F(ThumbnailMaking, SimpleDcrawInAFolderCalledDcrawOnAFileNamedLikeItsReport
         recorder.clear();
         {
             Thumbnail thumbnail = make(source(file, converter));
-            EXPECT_EQ(thumbnail.picture.size(), tinydng::kThumbnailSize);
+            EXPECT_EQ(thumbnail.size, tinydng::kThumbnailSize);
             EXPECT_EQ(thumbnail.file.path(), file + QStringLiteral(".thumb.jpg"));
             ASSERT_EQ(recorder.commands().size(), 2);
             EXPECT_EQ(recorder.commands()[0].arguments, QStringList({"-v", file}));
@@ -131,7 +131,7 @@ TEST_F(ThumbnailMaking, SideCarBesideTheImageIsShownKeptAndSparesTheTools) {
     ASSERT_TRUE(QImage(50, 40, QImage::Format_RGB32).save(file + QStringLiteral(".thumb.png"), "PNG"));
 
     Thumbnail thumbnail = make(source(file, kSimpleDcraw));
-    EXPECT_EQ(thumbnail.picture.size(), QSize(30, 20));
+    EXPECT_EQ(thumbnail.size, QSize(30, 20));
     EXPECT_FALSE(thumbnail.file.isSet());
     EXPECT_TRUE(recorder.commands().isEmpty());
     thumbnail.file.remove();
@@ -139,13 +139,13 @@ TEST_F(ThumbnailMaking, SideCarBesideTheImageIsShownKeptAndSparesTheTools) {
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".thumb.png")));
 
     // dcraw looks at no side-car; a side-car that holds no picture leads to the file's own picture.
-    EXPECT_EQ(make(source(file, kDcraw)).picture.size(), tinydng::kThumbnailSize);
+    EXPECT_EQ(make(source(file, kDcraw)).size, tinydng::kThumbnailSize);
     const QString photo = jpeg(QStringLiteral("a.jpg"), {64, 48});
     QFile broken(photo + QStringLiteral(".thumb.jpg"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
     broken.close();
     recorder.clear();
-    EXPECT_EQ(make(source(photo, kSimpleDcraw)).picture.size(), QSize(64, 48));
+    EXPECT_EQ(make(source(photo, kSimpleDcraw)).size, QSize(64, 48));
     EXPECT_TRUE(recorder.commands().isEmpty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(ThumbnailMaking, AJpegIsDecodedItselfAfterTheToolsFindNoRawThumbnail) {
         SCOPED_TRACE(converter.toStdString());
         recorder.clear();
         Thumbnail thumbnail = make(source(photo, converter));
-        EXPECT_EQ(thumbnail.picture.size(), QSize(640, 480));
+        EXPECT_EQ(thumbnail.size, QSize(640, 480));
         EXPECT_FALSE(thumbnail.extracted);
         EXPECT_FALSE(thumbnail.rawNotice);
         EXPECT_EQ(recorder.commands().size(), converter.isEmpty() ? 0 : 1); // identification only
@@ -204,7 +204,7 @@ TEST_F(ThumbnailMaking, MovieFrameOnTheFirstTryOnTheSecondOrNone) {
         }
         EXPECT_EQ(thumbnail.picture.isNull(), !c.picture);
         if (c.picture) {
-            EXPECT_EQ(thumbnail.picture.size(), QSize(800, 600));
+            EXPECT_EQ(thumbnail.size, QSize(800, 600));
         }
         EXPECT_FALSE(thumbnail.rawNotice);
         thumbnail.file.remove();
@@ -255,7 +255,7 @@ TEST_F(ThumbnailMaking, ExtractionErrorsShowTheModesMessageAndTheFileIsDecoded) 
     Thumbnail thumbnail = make(source(photo, dcraw));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("Error writing temporary thumbnail : ") + thumbnail.file.path());
-    EXPECT_EQ(thumbnail.picture.size(), QSize(64, 48));
+    EXPECT_EQ(thumbnail.size, QSize(64, 48));
     EXPECT_FALSE(thumbnail.extracted);
     thumbnail.file.remove();
     EXPECT_TRUE(temporaryThumbnails(environment.documents()).isEmpty());
@@ -264,7 +264,7 @@ TEST_F(ThumbnailMaking, ExtractionErrorsShowTheModesMessageAndTheFileIsDecoded) 
     standInTool(tools, QStringLiteral("raw-identify"), identify);
     const QString simple =
         standInTool(tools, QStringLiteral("simple_dcraw"), QStringLiteral("echo 'Could not open'"));
-    EXPECT_EQ(make(source(photo, simple)).picture.size(), QSize(64, 48));
+    EXPECT_EQ(make(source(photo, simple)).size, QSize(64, 48));
     EXPECT_EQ(messages, QStringList{"An error occurred while extracting a thumbnail."});
 }
 
