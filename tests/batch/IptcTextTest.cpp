@@ -106,11 +106,11 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
 
             const QJsonObject tags =
                 exiftool_readback::readTags(paths[index], stored.readOptions + QStringList{"-IPTC:all"});
-            EXPECT_EQ(tags.value("IPTC:City"), "Zürich");
-            EXPECT_EQ(tags.value("IPTC:By-line"), "José Nuñez");
-            EXPECT_EQ(tags.value("IPTC:Keywords"), change.keywordsAfter);
+            EXPECT_EQ(tags.value("IPTC:City"), QJsonValue("Zürich"));
+            EXPECT_EQ(tags.value("IPTC:By-line"), QJsonValue("José Nuñez"));
+            EXPECT_EQ(tags.value("IPTC:Keywords"), QJsonValue(change.keywordsAfter));
             if (!change.caption.isEmpty()) {
-                EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), change.caption);
+                EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), QJsonValue(change.caption));
             }
             // Text beyond Latin-1 is only readable under the UTF-8 marker; other runs leave it as it was.
             const bool markedAfter = stored.marked || change.caption == "Гавань на рассвете";
