@@ -24,6 +24,14 @@ Comparison::Comparison(const BatchForm& form, const QString& sourceFolder, const
     : m_source(sourceFolder), m_work(workFolder), m_exiftool(form.pathToExiftool), m_engine(form),
       m_bare(form.pathToExiftool) {}
 
+void Comparison::prepare(const QStringList& names) {
+    QStringList files;
+    for (const QString& name : names)
+        if (fresh(name))
+            files << workPath(name);
+    m_engine.expect(files);
+}
+
 void Comparison::warmUp(const QString& name) {
     BareRun warmUpRun(m_exiftool);
     const QStringList arguments = m_engine.argumentsFor(workPath(name));

@@ -15,6 +15,8 @@ class Comparison {
   public:
     Comparison(const BatchForm& form, const QString& sourceFolder, const QString& workFolder);
 
+    // Fresh copies of every file, which the engine expects to write in this order.
+    void prepare(const QStringList& names);
     // Untimed runs of the file's command, so that neither side pays for loading ExifTool from a
     // cold disk.
     void warmUp(const QString& name);

@@ -44,8 +44,15 @@ bool EngineRun::write(const QString& file) {
     return written;
 }
 
-QStringList EngineRun::argumentsFor(const QString& file) const {
-    return batch::writeArgumentsFor(file, m_form, m_run, {}, false);
+void EngineRun::expect(const QStringList& files) {
+    m_runner.iptcStorage().expect(files);
+}
+
+QStringList EngineRun::argumentsFor(const QString& file) {
+    const QElapsedTimer timer = startedTimer();
+    QStringList arguments = batch::writeArgumentsFor(file, m_form, m_run, {}, false, m_runner.iptcStorage());
+    m_nanoseconds += timer.nsecsElapsed();
+    return arguments;
 }
 
 QStringList EngineRun::finishAndReadLoggedCommands() {

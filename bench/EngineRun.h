@@ -24,8 +24,11 @@ class EngineRun {
     bool write(const QString& file);
     qint64 nanoseconds() const { return m_nanoseconds; }
 
-    // The argument vector the engine builds for the file (untimed).
-    QStringList argumentsFor(const QString& file) const;
+    // The files the run will write, in order; nothing is read yet.
+    void expect(const QStringList& files);
+    // The argument vector the engine builds for the file. Timed: it reads how the file stores its
+    // IPTC text when it gets text beyond ASCII (several files with one ExifTool run).
+    QStringList argumentsFor(const QString& file);
     // Closes the run log and returns its "shellCmd : " lines, one per ExifTool run.
     QStringList finishAndReadLoggedCommands();
 

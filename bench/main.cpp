@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         return fail("cannot make the sample JPEGs");
 
     bench::Comparison comparison(bench::typicalForm(), source, root.path() + QStringLiteral("/work"));
+    comparison.prepare(names);
     comparison.warmUp(names.first());
     for (int index = 0; index < names.size(); ++index)
         if (!comparison.writeBoth(names[index], index % 2 == 0))

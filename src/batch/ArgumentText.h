@@ -17,6 +17,10 @@ inline void appendAssignments(QStringList& arguments, const QStringList& prefixe
         arguments << prefix + value;
 }
 
+inline bool isAscii(QChar c) {
+    return c.unicode() < 0x80;
+}
+
 // A tag assignment's parts: "-Keywords+=a" gives the tag "Keywords" and the operator "+=" ("=",
 // "+=" or "-="). Both empty when the argument is no assignment.
 struct Assignment {

@@ -60,11 +60,22 @@ QString BatchRun::checkFields() {
 bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
     RunLog log;
     FileRunner runner(m_form.pathToExiftool, log);
+    runner.iptcStorage().expect(listedRegularFiles(listedCount));
     bool anyChanged = false;
     for (qsizetype index = 0; index < listedCount; ++index)
         anyChanged = writeEntry(index, run, runner) || anyChanged;
     log.close();
     return anyChanged;
+}
+
+QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
+    QStringList files;
+    for (qsizetype index = 0; index < listedCount; ++index) {
+        const QString entry = m_app.theFiles.value(index);
+        if (entryState(entry) == EntryState::RegularFile)
+            files << commandPath(entry);
+    }
+    return files;
 }
 
 bool BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner) {

@@ -59,6 +59,8 @@ class BatchRun {
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
     bool writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
+    // The absolute paths of the listed regular files, in list order.
+    QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
     void prepareFileList();
     void showEntryInList(qsizetype index);

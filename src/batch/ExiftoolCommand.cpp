@@ -37,17 +37,19 @@ QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& r
         arguments << QStringLiteral("-overwrite_original_in_place");
     if (options.preserve)
         arguments << QStringLiteral("-P");
-    if (assignsText(run, file))
-        arguments << run.iptcCharsetArgs;
+    arguments << file.iptcCharsetArgs;
     const PositionArguments& position = positionFor(run, file);
     arguments << run.ownTagArgs << run.metaArgs << file.sidecarCaptionArgs << position.xmpGpsArgs
               << position.exifGpsArgs;
     if (!position.gpsCoordinates.isEmpty())
         arguments << QStringLiteral("-Keys:GPSCoordinates=") + position.gpsCoordinates;
     arguments << file.fileNameArgs << file.dateArgs << file.burstArgs;
-    // An absolute path never begins with "-", so ExifTool cannot take it for an option.
-    arguments << (QDir::isAbsolutePath(filePath) ? filePath : QFileInfo(filePath).absoluteFilePath());
+    arguments << commandPath(filePath);
     return arguments;
+}
+
+QString commandPath(const QString& filePath) {
+    return QDir::isAbsolutePath(filePath) ? filePath : QFileInfo(filePath).absoluteFilePath();
 }
 
 } // namespace batch

@@ -16,6 +16,8 @@ struct FileArguments {
     QStringList burstArgs;
     // The side-car's position groups, which stand in place of the run's; kept in removal mode.
     std::optional<PositionArguments> sidecarPosition = std::nullopt;
+    // Go before the tag assignments (see IptcCharset.h).
+    QStringList iptcCharsetArgs = {};
 };
 
 // The position groups on a file's command: its side-car's when it has them, else the run's.
@@ -34,8 +36,12 @@ bool isMovieType(const QString& fileType);
 // Whether a file's write command would assign anything.
 bool hasSomethingToWrite(const RunArguments& run, const FileArguments& file);
 
+// The file's path as ExifTool gets it: absolute, so it never begins with "-" and cannot read as an
+// option.
+QString commandPath(const QString& filePath);
+
 // ExifTool's arguments for one file, the program itself not included: the fixed options, the
-// movie, overwrite and preserve options, the IPTC character-set arguments (when the file gets text),
+// movie, overwrite and preserve options, the IPTC character-set arguments,
 // own tags, metadata, side-car caption, XMP and EXIF positions and the movie coordinates (the
 // side-car's in place of the run's), file-name, date and burst arguments, and the file's absolute path
 // last. Each value stays one argument, whatever characters it holds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/IptcStorage.h"
 #include "batch/RunLog.h"
 #include "platform/Shell.h"
 
@@ -21,11 +22,14 @@ class FileRunner {
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }
+    // How the run's files store their IPTC text, read through the run's shell.
+    IptcStorageReader& iptcStorage() { return m_iptcStorage; }
 
   private:
     QString m_exiftool;
     RunLog& m_log;
     platform::Shell m_shell;
+    IptcStorageReader m_iptcStorage{m_exiftool, m_shell};
 };
 
 } // namespace batch

@@ -1,7 +1,6 @@
 #include "batch/RunArguments.h"
 
 #include "batch/CameraArguments.h"
-#include "batch/IptcCharset.h"
 #include "batch/OwnTagArguments.h"
 #include "batch/TextArguments.h"
 
@@ -26,7 +25,6 @@ RunArguments buildRunArguments(const BatchForm& form, const KeywordNormaliser& n
                  << docnameAndCommentArguments(form);
     run.position = geotagArguments(form.GeoLatitude, form.GeoLongitude, form.GeoElevation);
     run.ownTagArgs = ownTagArguments(form.EditOwnTags, form.exifTags);
-    run.iptcCharsetArgs = iptcUtf8Arguments({&run.ownTagArgs, &run.metaArgs});
     return run;
 }
 

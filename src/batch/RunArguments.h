@@ -13,8 +13,6 @@ struct RunArguments {
     QStringList ownTagArgs;
     QStringList metaArgs; // in removal mode: the removal arguments
     PositionArguments position;
-    // Go before the tag assignments of a file that gets text (see IptcCharset.h); empty in removal mode.
-    QStringList iptcCharsetArgs;
 };
 
 // "-EXIF:all=", "-IPTC:all=", "-XMP:all=" for mode 1, "-all=" for mode 2, nothing otherwise.

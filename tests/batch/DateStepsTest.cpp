@@ -142,7 +142,9 @@ TEST_F(DateStepsTest, SidecarGivesEachFileItsOwnCaptionDateAndPosition) {
     RunArguments run;
     run.metaArgs = {QStringLiteral("-all=")};
     run.position.xmpGpsArgs = {QStringLiteral("-XMP:GPSLatitude=1.000000N")};
-    const QStringList command = writeArgumentsFor("/p/IMG_1.JPG", removal, run, one, false);
+    platform::Shell shell;
+    IptcStorageReader iptcStorage(QStringLiteral("/usr/bin/exiftool"), shell); // never asked: no text
+    const QStringList command = writeArgumentsFor("/p/IMG_1.JPG", removal, run, one, false, iptcStorage);
     EXPECT_EQ(command, QStringList({"-m", "-q", "-q", "-wm", "wcg", "-all=", "-XMP:GPSLatitude=33.868800S",
                                     "-XMP:GPSLongitude=151.200000E", "-EXIF:GPSLatitude=33.868800",
                                     "-EXIF:GPSLatituderef=S", "-EXIF:GPSLongitude=151.200000",

@@ -58,8 +58,7 @@ TEST_F(BatchRunLog, FourLinesPerFileAndAFailedFileDoesNotCountAsChanged) {
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
     const QString command =
-        "shellCmd : /usr/bin/exiftool -m -q -q -wm wcg -tagsfromfile @ -IPTC:all --IPTC:By-line "
-        "-IPTC:CodedCharacterSet=UTF8 -artist=Ann -author=Ann -creator=Ann -by-line=Ann "
+        "shellCmd : /usr/bin/exiftool -m -q -q -wm wcg -artist=Ann -author=Ann -creator=Ann -by-line=Ann "
         "-ownername=Ann ";
     EXPECT_TRUE(kDateLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
     EXPECT_EQ(lines[1], command + "'" + folder + "/good '\\''one'\\''.jpg'");

@@ -63,12 +63,7 @@ QList<CommandCase> commandCases() {
              QStringList{
                  "-overwrite_original_in_place",
                  "-P",
-                 "-tagsfromfile",
-                 "@",
-                 "-IPTC:all",
-                 "--IPTC:By-line",
-                 "--IPTC:Keywords",
-                 "-IPTC:CodedCharacterSet=UTF8",
+                 "-IPTC:CodedCharacterSet=UTF8", // text beyond ASCII, a file without IPTC
                  "-Rating=5",
                  "-Artist=Own",
                  "-caption-abstract=Copyright (c) archive \"old\" & 100%",
@@ -144,15 +139,13 @@ QList<CommandCase> commandCases() {
          false,
          {},
          "/p/holiday.2020.jpg",
-         kFixedOptions + QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
-                                     "-documentname=holiday.2020.jpg", "/p/holiday.2020.jpg"}},
-        {"appended keywords add to the copied IPTC list, the XMP list keeps \"+=\"",
+         kFixedOptions + QStringList{"-documentname=holiday.2020.jpg", "/p/holiday.2020.jpg"}},
+        {"text in ASCII only: no character-set arguments, appended keywords keep \"+=\"",
          keywordsAppended,
          false,
          {},
          "/p/a.jpg",
-         kFixedOptions + QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
-                                     "-keywords=a", "-subject+=a", "/p/a.jpg"}},
+         kFixedOptions + QStringList{"-keywords+=a", "-subject+=a", "/p/a.jpg"}},
         {"dates only: no IPTC text, so no character-set arguments",
          BatchForm{},
          false,
@@ -167,16 +160,18 @@ QList<CommandCase> commandCases() {
 
 TEST(WriteArguments, FormToWholeCommandInOrder) {
     App app;
+    platform::Shell shell;
+    IptcStorageReader iptcStorage(QStringLiteral("/usr/bin/exiftool"), shell); // the files do not exist
     for (const CommandCase& c : commandCases()) {
         SCOPED_TRACE(c.name);
         const RunArguments run = buildRunArguments(c.form);
-        EXPECT_EQ(writeArgumentsFor(c.entry, c.form, run, c.fromDateSource, c.movie), c.expected);
+        EXPECT_EQ(writeArgumentsFor(c.entry, c.form, run, c.fromDateSource, c.movie, iptcStorage),
+                  c.expected);
     }
 }
 
 TEST(WriteArguments, RelativePathBecomesAbsoluteSoItCannotReadAsAnOption) {
-    const QStringList arguments =
-        exiftoolArguments({}, RunArguments{{"-Rating=1"}, {}, {}, {}}, {}, "-x.jpg");
+    const QStringList arguments = exiftoolArguments({}, RunArguments{{"-Rating=1"}, {}, {}}, {}, "-x.jpg");
     ASSERT_FALSE(arguments.isEmpty());
     EXPECT_TRUE(arguments.last().startsWith(u'/'));
     EXPECT_TRUE(arguments.last().endsWith(QStringLiteral("/-x.jpg")));
