@@ -14,6 +14,7 @@
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -437,4 +438,23 @@ TEST_F(BatchDates, ThroughTheWindowAShiftKeepsOrSetsTheFileDateAsTheBoxesSay) {
     EXPECT_EQ(modified(photo), "2024-05-12 16:30:22"); // the tag's date, shifted once
     EXPECT_EQ(logLines().size(), 4);
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+}
+
+TEST_F(BatchDates, AFileNameWithoutADateGetsNoBurstNumberOfTheFileBefore) {
+    const QString burst = media("a 20230512_143022123.jpg");
+    const QString holiday = media("b holiday.jpg");
+    const QByteArray holidayBefore = fingerprint(holiday);
+    listFiles({burst, holiday});
+    chooseSource(FileNames);
+    window->CheckBoxCreateDate->setChecked(true);
+
+    app.processBatch();
+
+    const QJsonObject first = readTags(burst);
+    EXPECT_EQ(first.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(first.value("XMP-pmi:SequenceNumber"), 123);
+    EXPECT_EQ(first.value("ExifIFD:SubSecTimeOriginal"), 123);
+    EXPECT_EQ(fingerprint(holiday), holidayBefore); // nothing of its own to write
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
 }
