@@ -33,7 +33,12 @@ void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::She
     if (readsSetToRowPerFile(m_form.useDate))
         readSetToRow(m_form, m_window);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        return m_app.readEXIF(&shell, index, tagName).value(0);
+        const QString value = m_app.readEXIF(&shell, index, tagName).value(0);
+        // A value the reader cannot take as a date is no missing tag: the file gets no date, not
+        // the date of the file before.
+        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_app.exifData, tagName))
+            return QString();
+        return value;
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
         m_app.isStatic = 0;

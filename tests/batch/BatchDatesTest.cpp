@@ -458,3 +458,24 @@ TEST_F(BatchDates, AFileNameWithoutADateGetsNoBurstNumberOfTheFileBefore) {
     const QStringList lines = logLines();
     EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
 }
+
+TEST_F(BatchDates, ATagValueThatIsNoFullDateGivesNoDateNotTheDateOfTheFileBefore) {
+    const char* const values[] = {"2023:05:12 14:30", "0000:00:00 00:00:00", "Jane Smith", "2023"};
+    for (int row = 0; row < int(std::size(values)); ++row) {
+        const QString value = QString::fromUtf8(values[row]);
+        const QString good = media(QStringLiteral("%1 a good.jpg").arg(row));
+        preset(good, {"-CreateDate=2021:03:04 05:06:07"});
+        const QString bad = media(QStringLiteral("%1 b bad.jpg").arg(row));
+        preset(bad, {"-CreateDate#=" + value});
+        const QByteArray badBefore = fingerprint(bad);
+        listFiles({good, bad});
+        chooseSource(ExifDate);
+        window->EditEXIFdate->setCurrentText(QStringLiteral("CreateDate"));
+
+        app.processBatch();
+
+        EXPECT_EQ(readTags(good).value("ExifIFD:DateTimeOriginal"), "2021:03:04 05:06:07") << values[row];
+        EXPECT_EQ(fingerprint(bad), badBefore) << values[row];
+        EXPECT_EQ(logLines().size(), 4) << values[row];
+    }
+}
