@@ -440,6 +440,40 @@ TEST_F(BatchDates, ThroughTheWindowAShiftKeepsOrSetsTheFileDateAsTheBoxesSay) {
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
 }
 
+TEST_F(BatchDates, FilesWithoutDateTagsKeepTheirOwnDateForTheFileDateAndTheirNewName) {
+    const QString first = media("a.jpg");
+    const QString second = media("b.jpg");
+    const QString tagged = media("c.jpg");
+    preset(tagged, {"-DateTimeOriginal=2024:05:12 14:30:22"});
+    const QDateTime firstTime = QDateTime::fromString("2019-03-04 05:06:07.250", "yyyy-MM-dd HH:mm:ss.zzz");
+    const QDateTime secondTime = QDateTime::fromString("2018-11-30 23:59:58.500", "yyyy-MM-dd HH:mm:ss.zzz");
+    for (auto [path, time] : {std::pair{first, firstTime}, {second, secondTime}, {tagged, firstTime}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    showDatesPage();
+    click(window->CheckBoxPreserve);
+    click(window->CheckBoxModifyDateFile); // which unticks the preserve box: the writes set the time to now
+    ASSERT_FALSE(window->CheckBoxPreserve->isChecked());
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%-d %.s %n"));
+    dropFiles({first, second, tagged});
+
+    pressProcess();
+
+    const QString firstRenamed = folder + "/2019-03-04 05.06.07 a.jpg";
+    const QString secondRenamed = folder + "/2018-11-30 23.59.58 b.jpg";
+    const QString taggedRenamed = folder + "/2024-05-12 14.30.22 c.jpg";
+    for (const QString& path : {firstRenamed, secondRenamed, taggedRenamed})
+        EXPECT_EQ(readTags(path).value("IFD0:Artist"), "Ann") << path.toStdString();
+    EXPECT_EQ(QFileInfo(firstRenamed).lastModified(), firstTime);
+    EXPECT_EQ(QFileInfo(secondRenamed).lastModified(), secondTime);
+    EXPECT_EQ(modified(taggedRenamed), "2024-05-12 14:30:22"); // a date tag wins
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
 TEST_F(BatchDates, AFileNameWithoutADateGetsNoBurstNumberOfTheFileBefore) {
     const QString burst = media("a 20230512_143022123.jpg");
     const QString holiday = media("b holiday.jpg");
