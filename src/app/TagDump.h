@@ -14,6 +14,9 @@ QStringList splitLines(const QString& answer);
 // True when the line begins with the tag name followed by a colon (letter case ignored).
 bool lineHasTag(const QString& line, const QString& tagName);
 
+// True when a line carries the tag with a value (letter case of the name ignored).
+bool hasTagValue(const QStringList& lines, const QString& tagName);
+
 // The eight result items of the tag reader (see App::readEXIF), or an empty list when, without a
 // tag name, no date tag of the search order is among the lines.
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,

@@ -3,6 +3,7 @@
 #include "batch/BatchForm.h"
 #include "batch/DateSteps.h"
 #include "batch/ExiftoolCommand.h"
+#include "batch/FileTimesBeforeRun.h"
 #include "batch/RunArguments.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ class BatchRun {
     // A renaming pattern shorter than 3 characters while Rename is ticked.
     virtual void checkRenameName(QString& checkMessages);
     // The date source of the file at the list index; runs in removal mode too. shell: the run's
-    // shell, for reading the file's own tags.
+    // shell, for reading the file's own tags. Notes the file's modification time before its write.
     virtual void takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
                               FileArguments& file);
     // fileType: the file's type name, lower-cased (movies get their own date tags).
@@ -53,6 +54,7 @@ class BatchRun {
     Window1& m_window;
     BatchForm m_form;
     DateSteps m_dates;
+    FileTimesBeforeRun m_timesBefore;
 
   private:
     void runSteps();
@@ -65,6 +67,13 @@ class BatchRun {
     void prepareFileList();
     void showEntryInList(qsizetype index);
     void reportEnd(qsizetype listedCount);
+    // The time the file at the list index had before the run, when its date tag (as the tag reader
+    // found it) is the file system's own.
+    std::optional<std::filesystem::file_time_type> ownTimeBeforeRun(qsizetype index,
+                                                                    const QString& dateTag) const;
+    // The tag reader's items of the file at the list index, its own date put back when they hold
+    // no date but the file system's.
+    QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
 };
 
 } // namespace batch

@@ -6,6 +6,7 @@
 #include "batch/FileDates.h"
 #include "batch/FormFromWindow.h"
 #include "batch/ListedFile.h"
+#include "batch/LocalDates.h"
 #include "mainwindow/Window1.h"
 #include "platform/FileTimes.h"
 
@@ -15,6 +16,18 @@ namespace {
 
 bool readsSetToRowPerFile(qint64 useDate) {
     return useDate == 3 || useDate == 4;
+}
+
+// The file's date from the tag reader's items, moved by the shift. before: the time the file had
+// before the run, when its tags hold no date but the file system's; the file keeps it.
+bool setFileDate(const QString& entry, const std::optional<std::filesystem::file_time_type>& before,
+                 const QStringList& items, qint64 shift) {
+    if (before && shift == 0)
+        return platform::restoreModificationTime(entry, *before);
+    const std::optional<QDateTime> date = before
+                                              ? localdates::addSeconds(platform::toDateTime(*before), shift)
+                                              : fileDateFromTags(items, shift);
+    return date && platform::setModificationTime(entry, *date);
 }
 
 } // namespace
@@ -30,10 +43,16 @@ void BatchRun::checkDateFields(QString& checkMessages) {
 
 void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
                             FileArguments& file) {
+    m_timesBefore.note(index, entry);
     if (readsSetToRowPerFile(m_form.useDate))
         readSetToRow(m_form, m_window);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        return m_app.readEXIF(&shell, index, tagName).value(0);
+        const QString value = m_app.readEXIF(&shell, index, tagName).value(0);
+        // A value the reader cannot take as a date is no missing tag: the file gets no date, not
+        // the date of the file before.
+        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_app.exifData, tagName))
+            return QString();
+        return value;
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
         m_app.isStatic = 0;
@@ -56,11 +75,22 @@ bool BatchRun::setFileDates() {
         const QString dateTag = tagdump::dateTagOf(m_app.exifData, m_app.setDates);
         const qint64 shift = shiftStillDue(m_dates.fixedShift(), m_form.CheckBoxCreateDate, dateTag,
                                            m_dates.shiftedTags(index));
-        const std::optional<QDateTime> date = fileDateFromTags(items, shift);
-        if (date && platform::setModificationTime(entry, *date))
+        if (setFileDate(entry, ownTimeBeforeRun(index, dateTag), items, shift))
             changed = true;
     }
     return changed;
+}
+
+std::optional<std::filesystem::file_time_type> BatchRun::ownTimeBeforeRun(qsizetype index,
+                                                                          const QString& dateTag) const {
+    if (!isFileModifyDate(dateTag))
+        return std::nullopt;
+    return m_timesBefore.at(index);
+}
+
+QStringList BatchRun::withOwnFileDate(qsizetype index, const QStringList& items) const {
+    const auto before = ownTimeBeforeRun(index, tagdump::dateTagOf(m_app.exifData, m_app.setDates));
+    return before ? withDateItems(items, platform::toDateTime(*before)) : items;
 }
 
 } // namespace batch

@@ -19,7 +19,7 @@ bool BatchRun::renameFiles() {
     RenameHooks hooks;
     hooks.pattern = [this] { return m_window.EditDocname->currentText(); };
     hooks.nameValues = [this, &renameShell](qsizetype index) {
-        return m_app.readEXIF(&renameShell, index, QString());
+        return withOwnFileDate(index, m_app.readEXIF(&renameShell, index, QString()));
     };
     hooks.preserveModificationDate = [this] { return m_window.CheckBoxPreserve->isChecked(); };
     hooks.report = [this](const QString& text) {

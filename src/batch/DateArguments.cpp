@@ -109,7 +109,11 @@ QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate
 
 void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
                               FileArguments& file) {
-    if (hasDate && !dates.dateText.isEmpty()) {
+    // The burst number was left by another file: a file without a date of its own is no part of
+    // its burst.
+    if (!hasDate)
+        return;
+    if (!dates.dateText.isEmpty()) {
         const bool stepping = dates.intervalSeconds != 0 && dates.runningDate;
         if (stepping) {
             dates.dateText = localdates::exiftoolText(*dates.runningDate);

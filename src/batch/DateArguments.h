@@ -43,7 +43,8 @@ QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate
 
 // One file's date and burst arguments. A stepping run gives the file the running date and then
 // moves it on by the step; while dates are set the burst number moves on by the burst step.
-// hasDate: false when the file's own date source found no usable date for it.
+// hasDate: false when the file's own date source found no usable date for it; the file then gets
+// neither date nor burst arguments, and the burst number stays for the next file.
 void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
                               FileArguments& file);
 

@@ -37,4 +37,17 @@ std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shift
     return localdates::addSeconds(*date, shiftSeconds);
 }
 
+bool isFileModifyDate(const QString& dateTag) {
+    return dateTag.compare(QStringLiteral("FileModifyDate"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList withDateItems(QStringList items, const QDateTime& moment) {
+    const QDateTime local = moment.toLocalTime();
+    const QStringList parts = local.toString(QStringLiteral("yyyy MM dd HH mm ss")).split(u' ');
+    items.resize(std::max<qsizetype>(items.size(), 1 + parts.size()), QStringLiteral("0"));
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        items[1 + i] = parts[i];
+    return items;
+}
+
 } // namespace batch

@@ -23,4 +23,12 @@ qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, 
 // a year before 1970, or parts that form no date.
 std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shiftSeconds);
 
+// Whether the tag the tag reader took the date from is the file system's modification time
+// (ExifTool's FileModifyDate), which is no date of the file's tags.
+bool isFileModifyDate(const QString& dateTag);
+
+// The tag reader's items with items 1 to 6 (year to second) those of the moment in local time,
+// zero-padded as a date tag writes them.
+QStringList withDateItems(QStringList items, const QDateTime& moment);
+
 } // namespace batch

@@ -1,6 +1,7 @@
 #include "platform/FileTimes.h"
 
 #include <QFile>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -38,6 +39,11 @@ bool restoreModificationTime(const QString& path, std::filesystem::file_time_typ
     std::error_code refused;
     std::filesystem::last_write_time(nativePath(path), time, refused);
     return !refused;
+}
+
+QDateTime toDateTime(std::filesystem::file_time_type time) {
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return QDateTime::fromMSecsSinceEpoch(std::chrono::floor<std::chrono::milliseconds>(sinceEpoch).count());
 }
 
 } // namespace platform

@@ -18,4 +18,7 @@ std::optional<std::filesystem::file_time_type> modificationTime(const QString& p
 // Gives the file a modification time that modificationTime read. False when the system refuses.
 bool restoreModificationTime(const QString& path, std::filesystem::file_time_type time);
 
+// A time that modificationTime read, as a moment in local time, to the millisecond.
+QDateTime toDateTime(std::filesystem::file_time_type time);
+
 } // namespace platform

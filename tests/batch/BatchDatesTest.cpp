@@ -14,6 +14,7 @@
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -437,4 +438,78 @@ TEST_F(BatchDates, ThroughTheWindowAShiftKeepsOrSetsTheFileDateAsTheBoxesSay) {
     EXPECT_EQ(modified(photo), "2024-05-12 16:30:22"); // the tag's date, shifted once
     EXPECT_EQ(logLines().size(), 4);
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+}
+
+TEST_F(BatchDates, FilesWithoutDateTagsKeepTheirOwnDateForTheFileDateAndTheirNewName) {
+    const QString first = media("a.jpg");
+    const QString second = media("b.jpg");
+    const QString tagged = media("c.jpg");
+    preset(tagged, {"-DateTimeOriginal=2024:05:12 14:30:22"});
+    const QDateTime firstTime = QDateTime::fromString("2019-03-04 05:06:07.250", "yyyy-MM-dd HH:mm:ss.zzz");
+    const QDateTime secondTime = QDateTime::fromString("2018-11-30 23:59:58.500", "yyyy-MM-dd HH:mm:ss.zzz");
+    for (auto [path, time] : {std::pair{first, firstTime}, {second, secondTime}, {tagged, firstTime}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    showDatesPage();
+    click(window->CheckBoxPreserve);
+    click(window->CheckBoxModifyDateFile); // which unticks the preserve box: the writes set the time to now
+    ASSERT_FALSE(window->CheckBoxPreserve->isChecked());
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%-d %.s %n"));
+    dropFiles({first, second, tagged});
+
+    pressProcess();
+
+    const QString firstRenamed = folder + "/2019-03-04 05.06.07 a.jpg";
+    const QString secondRenamed = folder + "/2018-11-30 23.59.58 b.jpg";
+    const QString taggedRenamed = folder + "/2024-05-12 14.30.22 c.jpg";
+    for (const QString& path : {firstRenamed, secondRenamed, taggedRenamed})
+        EXPECT_EQ(readTags(path).value("IFD0:Artist"), "Ann") << path.toStdString();
+    EXPECT_EQ(QFileInfo(firstRenamed).lastModified(), firstTime);
+    EXPECT_EQ(QFileInfo(secondRenamed).lastModified(), secondTime);
+    EXPECT_EQ(modified(taggedRenamed), "2024-05-12 14:30:22"); // a date tag wins
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+TEST_F(BatchDates, AFileNameWithoutADateGetsNoBurstNumberOfTheFileBefore) {
+    const QString burst = media("a 20230512_143022123.jpg");
+    const QString holiday = media("b holiday.jpg");
+    const QByteArray holidayBefore = fingerprint(holiday);
+    listFiles({burst, holiday});
+    chooseSource(FileNames);
+    window->CheckBoxCreateDate->setChecked(true);
+
+    app.processBatch();
+
+    const QJsonObject first = readTags(burst);
+    EXPECT_EQ(first.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(first.value("XMP-pmi:SequenceNumber"), 123);
+    EXPECT_EQ(first.value("ExifIFD:SubSecTimeOriginal"), 123);
+    EXPECT_EQ(fingerprint(holiday), holidayBefore); // nothing of its own to write
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+}
+
+TEST_F(BatchDates, ATagValueThatIsNoFullDateGivesNoDateNotTheDateOfTheFileBefore) {
+    const char* const values[] = {"2023:05:12 14:30", "0000:00:00 00:00:00", "Jane Smith", "2023"};
+    for (int row = 0; row < int(std::size(values)); ++row) {
+        const QString value = QString::fromUtf8(values[row]);
+        const QString good = media(QStringLiteral("%1 a good.jpg").arg(row));
+        preset(good, {"-CreateDate=2021:03:04 05:06:07"});
+        const QString bad = media(QStringLiteral("%1 b bad.jpg").arg(row));
+        preset(bad, {"-CreateDate#=" + value});
+        const QByteArray badBefore = fingerprint(bad);
+        listFiles({good, bad});
+        chooseSource(ExifDate);
+        window->EditEXIFdate->setCurrentText(QStringLiteral("CreateDate"));
+
+        app.processBatch();
+
+        EXPECT_EQ(readTags(good).value("ExifIFD:DateTimeOriginal"), "2021:03:04 05:06:07") << values[row];
+        EXPECT_EQ(fingerprint(bad), badBefore) << values[row];
+        EXPECT_EQ(logLines().size(), 4) << values[row];
+    }
 }
