@@ -2,8 +2,6 @@
 
 #include "batch/ArgumentText.h"
 #include "batch/DateFieldChecks.h"
-#include "batch/ListedFile.h"
-#include "batch/PathParts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -62,20 +60,6 @@ bool takeGeodata(const QJsonObject& geodata, Sidecar& sidecar) {
 }
 
 } // namespace
-
-QString sidecarPath(const QString& mediaPath) {
-    const QString folder = folderOf(mediaPath);
-    const QString name = fileNameOf(mediaPath);
-    const QString stem = splitFileName(name).stem;
-    const QString supplemental = QStringLiteral(".supplemental-metadata.json");
-    for (const QString& candidate : {name + QStringLiteral(".json"), stem + QStringLiteral(".json"),
-                                     stem + supplemental, name + supplemental}) {
-        const EntryState state = entryState(folder + candidate);
-        if (state == EntryState::RegularFile)
-            return folder + candidate;
-    }
-    return {};
-}
 
 std::optional<Sidecar> parseSidecar(const QByteArray& text) {
     QJsonParseError error;

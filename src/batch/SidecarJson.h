@@ -11,11 +11,6 @@
 // the photo was taken and where. Only read, never changed.
 namespace batch {
 
-// The media file's side-car: the first of "IMG.JPG.json", "IMG.json",
-// "IMG.supplemental-metadata.json" and "IMG.JPG.supplemental-metadata.json" beside it that is a
-// regular file; empty when there is none.
-QString sidecarPath(const QString& mediaPath);
-
 struct Sidecar {
     QString description;     // trimmed; empty: no caption
     qint64 timestamp = 0;    // photoTakenTime in seconds since 1970 UTC; 0: no date
