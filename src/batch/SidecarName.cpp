@@ -4,6 +4,8 @@
 #include "batch/PathParts.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <utility>
 
 namespace batch {
 

@@ -14,8 +14,8 @@ namespace batch {
 //   "PXL_20230512_143022123.jpg.supplemental-metada.json");
 // - a numbered copy's counter behind the suffix ("IMG(1).jpg" has "IMG.jpg(1).json");
 // - an edited copy's original's names ("IMG-edited.jpg" has "IMG.jpg.json").
-// Characters are counted as Unicode code points. No derived name is one that the export gives
-// another media file.
+// Characters are counted as Unicode code points. A derived name is only ever this file's own: the
+// exact cut of its own (or its original's) name, with its own counter.
 QStringList sidecarNames(const QString& mediaName);
 
 // The first of the media file's side-car names beside it that is a regular file; empty when there
