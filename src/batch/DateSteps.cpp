@@ -5,6 +5,7 @@
 #include "batch/LocalDates.h"
 #include "batch/NameDates.h"
 #include "batch/SidecarJson.h"
+#include "batch/SidecarName.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,6 @@
 
 #include "batch/ArgumentText.h"
 #include "batch/DateFieldChecks.h"
-#include "batch/ListedFile.h"
-#include "batch/PathParts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -47,21 +45,21 @@ std::optional<double> coordinateOf(const QJsonValue& value) {
     return number;
 }
 
-} // namespace
-
-QString sidecarPath(const QString& mediaPath) {
-    const QString folder = folderOf(mediaPath);
-    const QString name = fileNameOf(mediaPath);
-    const QString stem = splitFileName(name).stem;
-    const QString supplemental = QStringLiteral(".supplemental-metadata.json");
-    for (const QString& candidate : {name + QStringLiteral(".json"), stem + QStringLiteral(".json"),
-                                     stem + supplemental, name + supplemental}) {
-        const EntryState state = entryState(folder + candidate);
-        if (state == EntryState::RegularFile)
-            return folder + candidate;
-    }
-    return {};
+// Takes the geodata object's coordinates, unless its latitude and longitude are both 0: the
+// export writes that for a photo without a position.
+bool takeGeodata(const QJsonObject& geodata, Sidecar& sidecar) {
+    const std::optional<double> latitude = coordinateOf(geodata.value(QStringLiteral("latitude")));
+    const std::optional<double> longitude = coordinateOf(geodata.value(QStringLiteral("longitude")));
+    if (latitude == 0.0 && longitude == 0.0)
+        return false;
+    sidecar.hasGeodata = true;
+    sidecar.latitude = latitude;
+    sidecar.longitude = longitude;
+    sidecar.altitude = coordinateOf(geodata.value(QStringLiteral("altitude")));
+    return true;
 }
+
+} // namespace
 
 std::optional<Sidecar> parseSidecar(const QByteArray& text) {
     QJsonParseError error;
@@ -76,15 +74,10 @@ std::optional<Sidecar> parseSidecar(const QByteArray& text) {
     const QJsonValue taken = root.value(QStringLiteral("photoTakenTime"));
     if (taken.isObject())
         sidecar.timestamp = timestampOf(taken.toObject().value(QStringLiteral("timestamp")));
-    QJsonValue geodata = root.value(QStringLiteral("geoDataExif"));
-    if (!geodata.isObject())
-        geodata = root.value(QStringLiteral("geoData"));
-    if (geodata.isObject()) {
-        const QJsonObject geo = geodata.toObject();
-        sidecar.hasGeodata = true;
-        sidecar.latitude = coordinateOf(geo.value(QStringLiteral("latitude")));
-        sidecar.longitude = coordinateOf(geo.value(QStringLiteral("longitude")));
-        sidecar.altitude = coordinateOf(geo.value(QStringLiteral("altitude")));
+    for (const QString& key : {QStringLiteral("geoDataExif"), QStringLiteral("geoData")}) {
+        const QJsonValue geodata = root.value(key);
+        if (geodata.isObject() && takeGeodata(geodata.toObject(), sidecar))
+            break;
     }
     return sidecar;
 }

@@ -11,22 +11,18 @@
 // the photo was taken and where. Only read, never changed.
 namespace batch {
 
-// The media file's side-car: the first of "IMG.JPG.json", "IMG.json",
-// "IMG.supplemental-metadata.json" and "IMG.JPG.supplemental-metadata.json" beside it that is a
-// regular file; empty when there is none.
-QString sidecarPath(const QString& mediaPath);
-
 struct Sidecar {
     QString description;     // trimmed; empty: no caption
     qint64 timestamp = 0;    // photoTakenTime in seconds since 1970 UTC; 0: no date
-    bool hasGeodata = false; // geoDataExif, else geoData, is an object
+    bool hasGeodata = false; // geoDataExif, else geoData, is an object not at latitude and longitude 0
     std::optional<double> latitude;
     std::optional<double> longitude;
     std::optional<double> altitude;
 };
 
 // The side-car's entries; none when the text is no JSON whose first value is an object. Numbers
-// may be given as JSON numbers or as text; a coordinate of 9999 counts as absent.
+// may be given as JSON numbers or as text; a coordinate of 9999 counts as absent, and so does a
+// geodata object whose latitude and longitude are both 0.
 std::optional<Sidecar> parseSidecar(const QByteArray& text);
 
 // parseSidecar of the file's whole text; none when it cannot be read.

@@ -2,6 +2,7 @@
 #include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
+#include "presets/PresetPopupMenu.h"
 
 #include <QLabel>
 
@@ -18,7 +19,7 @@ void Window1::createCameraPage() {
     Label6 = make.label("Label6", App::ltTab3LensMaxF(), {40, 547, 172, 20}, 16);
     Label7 = make.label("Label7", App::ltTab3LensMaxA1(), {325, 519, 215, 20}, 14);
     Label8 = make.label("Label8", App::ltTab3LensMaxA2(), {325, 547, 215, 20}, 18);
-    PopupMenuCamera = make.popupMenu("PopupMenuCamera", {218, 328, 421, 22}, 1);
+    PopupMenuCamera = make.popupMenu<PresetPopupMenu>("PopupMenuCamera", {218, 328, 421, 22}, 1);
     bindSelectionChanged(PopupMenuCamera, KST_HANDLER(PopupMenuCamera_SelectionChanged));
     Label11 =
         make.label("Label11", App::ltTab3CameraPreset(), {40, 328, 172, 20}, 0, designcolours::presetLabel());

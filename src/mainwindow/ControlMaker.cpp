@@ -73,12 +73,6 @@ ComboBox* ControlMaker::comboBox(const char* name, const QRect& designed, int ta
     return box;
 }
 
-PopupMenu* ControlMaker::popupMenu(const char* name, const QRect& designed, int tab) {
-    auto* menu = new PopupMenu(m_container);
-    finish(menu, name, designed, tab, LeftTop);
-    return menu;
-}
-
 QCheckBox* ControlMaker::checkBox(const char* name, const QString& caption, const QRect& designed, int tab) {
     auto* box = new QCheckBox(caption, m_container);
     finish(box, name, designed, tab, LeftTop);

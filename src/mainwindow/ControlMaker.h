@@ -1,13 +1,13 @@
 #pragma once
 
+#include "mainwindow/ChoiceBox.h"
+
 #include <QColor>
 #include <QList>
 #include <QRect>
 
-class ComboBox;
 class DesignedGeometry;
 class ListBox;
-class PopupMenu;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +32,10 @@ class ControlMaker {
     QLineEdit* textField(const char* name, const QRect& designed, int tab);
     QPlainTextEdit* textArea(const char* name, const QRect& designed, int tab);
     ComboBox* comboBox(const char* name, const QRect& designed, int tab);
-    PopupMenu* popupMenu(const char* name, const QRect& designed, int tab);
+    // A pop-up menu, of a kind of PopupMenu when one is given.
+    template <class Menu = PopupMenu> Menu* popupMenu(const char* name, const QRect& designed, int tab) {
+        return adopt(new Menu(m_container), name, designed, tab, Qt::LeftEdge | Qt::TopEdge);
+    }
     QCheckBox* checkBox(const char* name, const QString& caption, const QRect& designed, int tab);
     RadioButton* radioButton(const char* name, const QString& caption, const QRect& designed, int tab);
     QPushButton* pushButton(const char* name, const QString& caption, const QRect& designed, int tab);

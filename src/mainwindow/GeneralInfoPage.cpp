@@ -2,6 +2,7 @@
 #include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
+#include "presets/PresetPopupMenu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ void Window1::createGeneralInfoPage() {
     StaticText24 = make.label("StaticText24", App::ltTab0DocName(), {40, 357, 172, 20}, 3);
     EditCaption = make.textField("EditCaption", {218, 329, 359, 22}, 1);
     StaticText18 = make.label("StaticText18", App::ltTab0CapDesc(), {40, 329, 172, 20}, 0);
-    PopupMenuArtist = make.popupMenu("PopupMenuArtist", {218, 399, 401, 20}, 8);
+    PopupMenuArtist = make.popupMenu<PresetPopupMenu>("PopupMenuArtist", {218, 399, 401, 20}, 8);
     bindSelectionChanged(PopupMenuArtist, KST_HANDLER(PopupMenuArtist_SelectionChanged));
     StaticText2 = make.label("StaticText2", App::ltTab0Copyright(), {40, 454, 172, 20}, 11);
     StaticText1 = make.label("StaticText1", App::ltTab0Artist(), {40, 427, 172, 20}, 9);

@@ -3,6 +3,7 @@
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1Bindings.h"
+#include "presets/PresetPopupMenu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,13 +30,13 @@ void Window1::createKeywordsAndGeotagsPage() {
     bindMouseDown(RadioAppend, KST_HANDLER(RadioAppend_MouseDown));
     RadioReplace = make.radioButton("RadioReplace", App::ltTab2KeywordReplace(), {536, 354, 144, 20}, 2);
     bindMouseDown(RadioReplace, KST_HANDLER(RadioReplace_MouseDown));
-    PopupMenuKeywords = make.popupMenu("PopupMenuKeywords", {218, 328, 309, 22}, 1);
+    PopupMenuKeywords = make.popupMenu<PresetPopupMenu>("PopupMenuKeywords", {218, 328, 309, 22}, 1);
     bindSelectionChanged(PopupMenuKeywords, KST_HANDLER(PopupMenuKeywords_SelectionChanged));
     EditKeyword = make.textArea("EditKeyword", {218, 358, 309, 89}, 4);
     bindFocusLost(EditKeyword, KST_HANDLER(EditKeyword_FocusLost));
     bindKeyDown(EditKeyword, KST_HANDLER(EditKeyword_KeyDown));
     StaticText4 = make.label("StaticText4", App::ltTab2Keywords(), {40, 358, 172, 20}, 3);
-    PopupMenuGeotag = make.popupMenu("PopupMenuGeotag", {218, 491, 232, 22}, 10);
+    PopupMenuGeotag = make.popupMenu<PresetPopupMenu>("PopupMenuGeotag", {218, 491, 232, 22}, 10);
     bindSelectionChanged(PopupMenuGeotag, KST_HANDLER(PopupMenuGeotag_SelectionChanged));
     BtnTitleCase = make.pushButton("BtnTitleCase", App::ltTab2KeywordTiCa(), {538, 396, 120, 22}, 6);
     bindPressed(BtnTitleCase, KST_HANDLER(BtnTitleCase_Pressed));

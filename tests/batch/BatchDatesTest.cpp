@@ -8,6 +8,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
+#include "support/ExportSidecar.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 #include "support/UserInput.h"
@@ -379,6 +380,39 @@ TEST_F(BatchDates, SidecarCaptionDateAndPositionSouthBelowSeaLevel) {
     EXPECT_FALSE(second.contains("XMP-dc:Description"));
     EXPECT_FALSE(second.contains("ExifIFD:DateTimeOriginal"));
     EXPECT_EQ(app.isStatic, 0);
+}
+
+// Side-cars as a recent export writes them: under a name cut to 51 characters, beside a numbered
+// copy, and with latitude and longitude 0 for "no position".
+TEST_F(BatchDates, SidecarsUnderTheExportsNamesAndPositionsAtZero) {
+    const QString clipped = media("PXL_20230512_143022123.jpg");
+    ASSERT_TRUE(writeFile(folder + "/PXL_20230512_143022123.jpg.supplemental-metada.json",
+                          export_sidecar::json("PXL_20230512_143022123.jpg", "Eiffel Tower", 1683901822,
+                                               {48.8584, 2.2945, 35}, {0, 0, 0})));
+    const QString nowhere = media("IMG_0007(1).jpg");
+    ASSERT_TRUE(writeFile(folder + "/IMG_0007.jpg.supplemental-metadata(1).json",
+                          export_sidecar::json("IMG_0007.jpg", "Indoors", 86400)));
+    listFiles({clipped, nowhere});
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, Sidecar));
+
+    pressProcess();
+
+    const QJsonObject placed = readTags(clipped, {"-n"});
+    EXPECT_EQ(placed.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(placed.value("XMP-dc:Description"), "Eiffel Tower");
+    EXPECT_EQ(placed.value("IPTC:Caption-Abstract"), "Eiffel Tower");
+    EXPECT_EQ(placed.value("GPS:GPSLatitude"), 48.8584);
+    EXPECT_EQ(placed.value("GPS:GPSLongitude"), 2.2945);
+    EXPECT_EQ(placed.value("GPS:GPSAltitude"), 35);
+    EXPECT_EQ(placed.value("XMP-exif:GPSLongitude"), 2.2945);
+
+    const QJsonObject unplaced = readTags(nowhere, {"-n"});
+    EXPECT_EQ(unplaced.value("ExifIFD:DateTimeOriginal"), "1970:01:02 00:00:00");
+    EXPECT_EQ(unplaced.value("XMP-dc:Description"), "Indoors");
+    for (const QString& key : unplaced.keys())
+        EXPECT_FALSE(key.contains("GPS")) << key.toStdString();
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
 }
 
 TEST_F(BatchDates, DateChecksStopTheRunWithOneMessageAndTidyTheFields) {

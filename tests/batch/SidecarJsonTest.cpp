@@ -1,5 +1,7 @@
 // The JSON side-car beside a photo: which file it is, and what its entries give.
 #include "batch/SidecarJson.h"
+#include "batch/SidecarName.h"
+#include "support/ExportSidecar.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -70,6 +72,83 @@ TEST_F(SidecarJson, NamesAreTriedInOrderAndOnlyRegularFilesCount) {
     EXPECT_EQ(found("Пляж 海.jpg"), "Пляж 海.jpg.json");
 }
 
+// Each case in a folder of its own: the media file (a real JPEG), the side-cars beside it in the
+// shape the export writes (a name ending in "/" is a folder), and the side-car that is taken.
+TEST_F(SidecarJson, NamesTheExportWritesAndNoOtherFilesSideCar) {
+    const QString pixel = QStringLiteral("PXL_20230512_143022123.jpg");
+    const QString pixelClipped = QStringLiteral("PXL_20230512_143022123.jpg.supplemental-metada.json");
+    const QString longName = QStringLiteral("Holiday in the mountains with the whole family 2023.jpg");
+    const struct {
+        QString media;
+        QStringList present;
+        QString taken;
+    } cases[] = {
+        // Cut to 51 characters, ".json" kept.
+        {pixel, {pixelClipped}, pixelClipped},
+        {"Screenshot_20230512-143022_Gallery.jpg",
+         {"Screenshot_20230512-143022_Gallery.jpg.supplem.json"},
+         "Screenshot_20230512-143022_Gallery.jpg.supplem.json"},
+        {longName,
+         {"Holiday in the mountains with the whole family.json"},
+         "Holiday in the mountains with the whole family.json"},
+        // Characters are counted, not bytes nor UTF-16 units.
+        {"Пляж на закате у моря, лето 2023.jpg",
+         {"Пляж на закате у моря, лето 2023.jpg.supplemen.json"},
+         "Пляж на закате у моря, лето 2023.jpg.supplemen.json"},
+        {"🌅 Sunset over the bay in summer 2023.jpg",
+         {"🌅 Sunset over the bay in summer 2023.jpg.supp.json",
+          "🌅 Sunset over the bay in summer 2023.jpg.suppl.json"},
+         "🌅 Sunset over the bay in summer 2023.jpg.suppl.json"},
+        // Only the exact cut of this file's own name.
+        {pixel,
+         {"PXL_20230512_143022123.jpg.supplemental-metad.json", "PXL_20230512_143022123.jpg.suppl.json"},
+         "none"},
+        {longName, {"Holiday in the mountains with the whole famil.json"}, "none"},
+        {"PXL_20230512_1430.jpg", {pixelClipped}, "none"},
+        {pixel, {pixelClipped + u'/'}, "none"},
+        // An exact name wins over a cut one.
+        {pixel,
+         {pixelClipped, "PXL_20230512_143022123.supplemental-metadata.json"},
+         "PXL_20230512_143022123.supplemental-metadata.json"},
+        // A numbered copy's counter behind the suffix, and only its own counter.
+        {"IMG_1234(1).jpg", {"IMG_1234.jpg.json", "IMG_1234.jpg(1).json"}, "IMG_1234.jpg(1).json"},
+        {"IMG_1234(1).jpg",
+         {"IMG_1234.jpg.supplemental-metadata(1).json"},
+         "IMG_1234.jpg.supplemental-metadata(1).json"},
+        {"IMG_1234(1).jpg", {"IMG_1234(1).jpg.json", "IMG_1234.jpg(1).json"}, "IMG_1234(1).jpg.json"},
+        {"IMG_1234(2).jpg", {"IMG_1234.jpg.json", "IMG_1234.jpg(1).json", "IMG_1234.jpg(12).json"}, "none"},
+        {"IMG_1234.jpg", {"IMG_1234.jpg(1).json", "IMG_1234.jpg.supplemental-metadata(1).json"}, "none"},
+        {"PXL_20230512_143022123(1).jpg",
+         {pixelClipped, "PXL_20230512_143022123.jpg.supplemental-metada(1).json"},
+         "PXL_20230512_143022123.jpg.supplemental-metada(1).json"},
+        // An edited copy takes its original's side-car, under any of its names, unless it has its own.
+        {"IMG_5678-edited.jpg", {"IMG_5678.jpg.json"}, "IMG_5678.jpg.json"},
+        {"IMG_5678-edited.jpg",
+         {"IMG_5678.jpg.json", "IMG_5678-edited.jpg.supplemental-metadata.json"},
+         "IMG_5678-edited.jpg.supplemental-metadata.json"},
+        {"PXL_20230512_143022123-edited.jpg", {pixelClipped}, pixelClipped},
+        {"IMG_5678(1)-edited.jpg", {"IMG_5678.jpg.json", "IMG_5678.jpg(1).json"}, "IMG_5678.jpg(1).json"},
+        {"IMG_5678-edited.jpg", {"IMG_5679.jpg.json", "IMG_5678-edited.jpg(1).json"}, "none"},
+        {"-edited.jpg", {".jpg.json"}, "none"},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const QString place = env.folder(QStringLiteral("case%1").arg(++row));
+        ASSERT_TRUE(media_fixtures::makeJpeg(place + u'/' + c.media));
+        for (const QString& name : c.present) {
+            if (name.endsWith(u'/')) {
+                ASSERT_TRUE(QDir(place).mkdir(name));
+                continue;
+            }
+            ASSERT_TRUE(media_fixtures::writeFile(place + u'/' + name,
+                                                  export_sidecar::json(c.media, QString(), 1683901822)));
+        }
+        const QString path = sidecarPath(place + u'/' + c.media);
+        EXPECT_EQ(path.isEmpty() ? QStringLiteral("none") : path.mid(place.size() + 1), c.taken)
+            << row << ": " << c.media.toStdString();
+    }
+}
+
 TEST_F(SidecarJson, Entries) {
     const struct {
         const char* name;
@@ -87,9 +166,18 @@ TEST_F(SidecarJson, Entries) {
         {"photoTakenTime that is no object", R"({"photoTakenTime":"1560347405"})", "'' 0 geo no - - -"},
         {"null entries count as missing", R"({"description":null,"photoTakenTime":null,"geoDataExif":null})",
          "'' 0 geo no - - -"},
-        {"geoDataExif first, even at 0 0",
-         R"({"geoDataExif":{"latitude":0,"longitude":0},"geoData":{"latitude":5,"longitude":6}})",
-         "'' 0 geo yes 0 0 -"},
+        {"geoDataExif first", R"({"geoDataExif":{"latitude":-0.5,"longitude":0},"geoData":{"latitude":5}})",
+         "'' 0 geo yes -0.5 0 -"},
+        {"geoDataExif at 0 0 holds no position: geoData",
+         R"({"geoDataExif":{"latitude":0.0,"longitude":0.0,"altitude":8.0},
+             "geoData":{"latitude":48.8584,"longitude":2.2945,"altitude":35.0}})",
+         "'' 0 geo yes 48.8584 2.2945 35"},
+        {"neither at 0 0 holds a position",
+         R"({"geoData":{"latitude":0.0,"longitude":0.0,"altitude":0.0},
+             "geoDataExif":{"latitude":"0","longitude":-0.0,"altitude":0.0}})",
+         "'' 0 geo no - - -"},
+        {"geoData alone at 0 0", R"({"geoData":{"latitude":0,"longitude":0,"altitude":120}})",
+         "'' 0 geo no - - -"},
         {"geoData when geoDataExif is no object", R"({"geoDataExif":[1],"geoData":{"latitude":5}})",
          "'' 0 geo yes 5 - -"},
         {"9999 marks a coordinate absent", R"({"geoData":{"latitude":1,"longitude":2,"altitude":9999}})",

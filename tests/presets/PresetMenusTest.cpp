@@ -729,3 +729,50 @@ TEST_F(PresetMenusFromTheFile, AFailedWriteLeavesTheMenuShowingTheChangedList) {
     chooseRow(menu, QStringLiteral("Дача"));
     EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Аня"));
 }
+
+namespace {
+
+// Names of hundreds of characters, alike up to their ends.
+QString longName(const char* end) {
+    return QStringLiteral("Summer wedding of Anna and Bartholomew in the old town hall, ").repeated(6) +
+           QString::fromUtf8(end);
+}
+
+class PresetMenusWithLongNames : public PresetMenus {
+  protected:
+    void addPresets() override {
+        app.setArtist = {entry({longName("A"), "Ann", "Ann Studio"}),
+                         entry({longName("B"), "Bob", "Bob Studio"})};
+        app.setKeywords = {entry({longName("A"), "a, b"})};
+        app.setCoords << entry({longName("A"), "1", "2", "", ""});
+        app.setCamera = {entry({longName("A"), "Make"})};
+    }
+};
+
+} // namespace
+
+TEST_F(PresetMenusWithLongNames, TheOpenListStaysWithinTheWindowAndARowStillAppliesItsWholePreset) {
+    const QRect windowArea = window->geometry();
+    for (PopupMenu* menu : {window->PopupMenuArtist, window->PopupMenuKeywords, window->PopupMenuGeotag,
+                            window->PopupMenuCamera}) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        showPageOf(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() - 8, menu->height() / 2));
+        QWidget* list = menu->view()->window();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_LE(list->frameGeometry().width(), windowArea.width());
+        EXPECT_LE(list->frameGeometry().right(), windowArea.right());
+        const QString shown = menu->itemText(0);
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Summer wedding")) && shown.contains(QChar(0x2026)) &&
+                    shown.endsWith(QStringLiteral("town hall, A")))
+            << shown.toStdString();
+        QTest::keyClick(menu->view(), Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+    }
+
+    ASSERT_TRUE(clickListRow(window->PopupMenuArtist, 1));
+    EXPECT_EQ(window->EditArtist->currentText(), QStringLiteral("Bob"));
+    EXPECT_EQ(window->EditCopyright->currentText(), QStringLiteral("Bob Studio"));
+    EXPECT_EQ(window->popSelectedArtist, 1);
+    EXPECT_EQ(presets::name(app.setArtist.at(1)), longName("B"));
+}
