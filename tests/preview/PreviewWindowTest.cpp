@@ -85,6 +85,21 @@ class Previews : public PreviewingWindowTest {
 
     static QRect placeOf(const QWidget* control) { return control->geometry(); }
 
+    // The value of the first row with that tag; empty when there is none.
+    static QString valueOf(const winDrawer* preview, const QString& tag) {
+        const int row = rowOf(preview, tag);
+        return row < 0 ? QString() : preview->ListBox1->topLevelItem(row)->text(1);
+    }
+
+    // Saves a picture of the preview into KESTROLA_SCREENSHOT_DIR when that is set.
+    static void saveScreenshot(winDrawer* preview, const QString& name) {
+        const QString screenshots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+        if (screenshots.isEmpty())
+            return;
+        QDir().mkpath(screenshots);
+        EXPECT_TRUE(preview->grab().save(QDir(screenshots).filePath(name + QStringLiteral(".png"))));
+    }
+
     void expectNothingLeft() const {
         EXPECT_EQ(temporaryThumbnails(test.environment.documents()), QStringList());
         EXPECT_EQ(QDir(photos).entryList({QStringLiteral("*.thumb.*")}, QDir::Files), QStringList());
@@ -142,11 +157,7 @@ TEST_F(Previews, AJpegListsEveryTagWithItsFileNameAndHeadingsMarked) {
     EXPECT_FALSE(preview->lblffmpeg->isVisible());
     expectNothingLeft();
 
-    const QString screenshots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
-    if (!screenshots.isEmpty()) {
-        QDir().mkpath(screenshots);
-        EXPECT_TRUE(preview->grab().save(QDir(screenshots).filePath(QStringLiteral("preview-jpeg.png"))));
-    }
+    saveScreenshot(preview, QStringLiteral("preview-jpeg"));
 }
 
 TEST_F(Previews, FiltersByNameAndValueAndADoubleClickCopiesARow) {
@@ -487,3 +498,51 @@ TEST_F(Previews, ThePreviewShowsTheSharedMenuBar) {
     preview->EditCopy()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ξ copied"));
 }
+
+// A file deleted after it was listed, or one that ExifTool may not read, shows ExifTool's error as
+// the row "Error". The tests run as root, who reads every file, so the unreadable files are read by
+// the real ExifTool run as an unprivileged user.
+TEST_F(Previews, AFileGoneOrUnreadableShowsExiftoolsErrorRow) {
+    const QString unprivileged = standInTool(
+        test.environment.folder(QStringLiteral("tools")), QStringLiteral("exiftool"),
+        QStringLiteral("[ \"$(id -u)\" = 0 ] && exec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                       "/usr/bin/exiftool \"$@\"\nexec /usr/bin/exiftool \"$@\""));
+    // The way to the photos is open to everyone; only the files below are closed.
+    ASSERT_TRUE(QFile::setPermissions(test.environment.root(),
+                                      QFile::permissions(test.environment.root()) | QFile::ExeOther));
+    const QString closedFolder = test.environment.folder(QStringLiteral("photos/closed"));
+    const QString gone = jpeg(QStringLiteral("gone.jpg"));
+    const QString unreadable = jpeg(QStringLiteral("unreadable.jpg"));
+    const QString enclosed = jpeg(QStringLiteral("closed/enclosed.jpg"));
+    ASSERT_TRUE(QFile::setPermissions(unreadable, {}));
+    ASSERT_TRUE(QFile::setPermissions(closedFolder, {}));
+    list({gone, unreadable, enclosed});
+    ASSERT_TRUE(QFile::remove(gone));
+
+    struct Case {
+        QString file;
+        QString exiftool;
+        QString error;
+    };
+    const Case cases[] = {
+        {gone, kExiftool, QStringLiteral("File not found - ") + gone},
+        {unreadable, unprivileged, QStringLiteral("Error opening file")},
+        {enclosed, unprivileged, QStringLiteral("File not found - ") + enclosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        app.pathToExiftool = c.exiftool;
+        winDrawer* preview = doubleClick(c.file);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(valueOf(preview, QStringLiteral("Error")), c.error)
+            << shownTags(preview).join(u'|').toStdString();
+        EXPECT_TRUE(preview->ExifData.contains(QStringLiteral("Error!~!") + c.error));
+        if (c.file == gone) {
+            EXPECT_FALSE(preview->ImageWell1->isVisible());
+            saveScreenshot(preview, QStringLiteral("preview-deleted-file"));
+        }
+    }
+    QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectNothingLeft();
+}
+
