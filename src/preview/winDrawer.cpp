@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -257,7 +258,9 @@ void winDrawer::fillTags(const QStringList& dumpLines) {
 }
 
 void winDrawer::showRawNotice() {
-    m_anchors->place(lblraw, {kRawNoticePlace, lblraw->size()}, contentSize());
+    // As high as its wrapped text needs, so that no line is cut off.
+    const QSize size(lblraw->width(), std::max(lblraw->height(), lblraw->heightForWidth(lblraw->width())));
+    m_anchors->place(lblraw, {kRawNoticePlace, size}, contentSize());
     lblraw->show();
 }
 
@@ -282,12 +285,21 @@ void winDrawer::placeFiltersAndList(int filterTop, int listTop, int listHeight, 
 void winDrawer::showThumbnail(const QImage& picture) {
     ImageWell1->hide();
     ImageWell1->clear();
-    if (picture.isNull()) {
-        const QSize at = contentSize();
-        placeFiltersAndList(kFilterTopWithoutPicture, kListTopWithoutPicture,
-                            thumbnaillayout::listHeight(at.height(), kListTopWithoutPicture), at);
-        return;
-    }
+    if (picture.isNull())
+        layOutWithoutPicture();
+    else
+        layOutAround(picture);
+}
+
+void winDrawer::layOutWithoutPicture() {
+    const QSize at = contentSize();
+    const int noticeBottom = lblraw->isVisibleTo(m_content) ? lblraw->geometry().bottom() + 1 : 0;
+    const WithoutPicture layout = withoutPicture(noticeBottom);
+    placeFiltersAndList(layout.filterTop, layout.listTop,
+                        thumbnaillayout::listHeight(at.height(), layout.listTop), at);
+}
+
+void winDrawer::layOutAround(const QImage& picture) {
     const WithPicture layout = withPicture(picture.size(), ImageWell1->width(), ListBox1->height());
     ImageWell1->setPixmap(
         QPixmap::fromImage(picture.scaled(layout.drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

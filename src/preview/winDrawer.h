@@ -62,7 +62,7 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     void fillTags(const QStringList& dumpLines);
     void showRawNotice();
     // Shows the picture scaled into the viewer and fits the window around it; without a picture the
-    // viewer hides and the filters and the list move up.
+    // viewer hides and the filters and the list move up, below the raw notice when it shows.
     void showThumbnail(const QImage& picture);
 
     // The file this preview shows (full path); empty until it is filled.
@@ -87,6 +87,8 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     // Sets the content area's height within its limits; returns the height it takes.
     int setContentHeight(int height);
     void placeFiltersAndList(int filterTop, int listTop, int listHeight, const QSize& at);
+    void layOutWithoutPicture();
+    void layOutAround(const QImage& picture);
 
     QString m_file;
     QWidget* m_content = nullptr;

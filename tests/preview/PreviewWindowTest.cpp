@@ -30,6 +30,11 @@ namespace {
 
 const QString kComment = QStringLiteral("Привет 🦊 世界 : ok");
 
+std::string shown(const QRect& rect) {
+    return std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " " +
+           std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+}
+
 class Previews : public PreviewingWindowTest {
   protected:
     void beforeOpening() override {
@@ -413,6 +418,21 @@ TEST_F(Previews, TheRawNoticeCanBeReadInBothAppearances) {
             EXPECT_EQ(text, QColor(Qt::black));
         }
         EXPECT_GT(std::abs(text.lightness() - background.lightness()), 100) << text.name().toStdString();
+
+        // Every line of it shows whole, in the window, clear of the filters and the list.
+        const QLabel* notice = preview->lblraw;
+        const QRect lines = notice->fontMetrics()
+                                .boundingRect(notice->contentsRect(),
+                                              int(notice->alignment()) | Qt::TextWordWrap, notice->text())
+                                .translated(notice->pos());
+        EXPECT_TRUE(notice->geometry().contains(lines))
+            << shown(lines) << " in " << shown(notice->geometry());
+        EXPECT_TRUE(QRect({0, 0}, notice->parentWidget()->size()).contains(lines)) << shown(lines);
+        for (const QWidget* below :
+             {(QWidget*)preview->sfTag, (QWidget*)preview->sfContent, (QWidget*)preview->ListBox1})
+            EXPECT_FALSE(lines.intersects(below->geometry()))
+                << shown(lines) << " over " << shown(below->geometry());
+        saveScreenshot(preview, QStringLiteral("raw-notice-") + QString::fromLatin1(appearance));
     }
     QApplication::setPalette(before);
 }
@@ -545,4 +565,3 @@ TEST_F(Previews, AFileGoneOrUnreadableShowsExiftoolsErrorRow) {
     QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     expectNothingLeft();
 }
-

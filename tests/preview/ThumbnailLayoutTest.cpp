@@ -35,3 +35,11 @@ TEST(ThumbnailLayout, PictureSizesGiveTheViewerFiltersListAndWindow) {
     EXPECT_EQ(thumbnaillayout::grantedHeight(40000), 32000);
     EXPECT_EQ(thumbnaillayout::listHeight(700, thumbnaillayout::kListTopWithoutPicture), 600);
 }
+
+// Without a picture the filters and the list sit below the notice that shows at the top.
+TEST(ThumbnailLayout, WithoutAPictureTheListGoesBelowTheNotice) {
+    using thumbnaillayout::withoutPicture;
+    EXPECT_EQ(withoutPicture(), (thumbnaillayout::WithoutPicture{42, 80}));
+    EXPECT_EQ(withoutPicture(20), (thumbnaillayout::WithoutPicture{42, 80}));
+    EXPECT_EQ(withoutPicture(78), (thumbnaillayout::WithoutPicture{90, 128}));
+}
