@@ -32,6 +32,15 @@ WithPicture withPicture(const QSize& picture, int viewerWidth, int listHeight) {
     return layout;
 }
 
+WithPicture withPictureWithin(const QSize& picture, int roomHeight, int viewerWidth, int listHeight) {
+    const WithPicture layout = withPicture(picture, viewerWidth, listHeight);
+    if (layout.askedHeight <= roomHeight || picture.height() <= 0)
+        return layout;
+    // The viewer width at which the picture's scaled height is the room the list leaves.
+    const qint64 viewerRoom = std::max(1, roomHeight - listHeight);
+    return withPicture(picture, int(viewerRoom * picture.width() / picture.height()), listHeight);
+}
+
 WithoutPicture withoutPicture(int noticeBottom) {
     WithoutPicture layout;
     layout.filterTop = std::max(kFilterTopWithoutPicture, noticeBottom + kFilterBelowNotice);

@@ -27,6 +27,12 @@ struct WithPicture {
 WithPicture withPicture(const QSize& picture, int viewerWidth = kViewerWidth,
                         int listHeight = kDesignListHeight);
 
+// The layout within the height the window's content may take (what its screen leaves it): a picture
+// that would make the window taller is drawn smaller, so that the viewer and the list at its height
+// fit.
+WithPicture withPictureWithin(const QSize& picture, int roomHeight, int viewerWidth = kViewerWidth,
+                              int listHeight = kDesignListHeight);
+
 // Without a picture the viewer hides and the filters and the list move up, below the notice that
 // may show at the top instead (noticeBottom: its lower edge, 0 when none shows).
 inline constexpr int kFilterTopWithoutPicture = 42;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -275,6 +276,18 @@ int winDrawer::setContentHeight(int height) {
     return granted;
 }
 
+int winDrawer::contentRoom() const {
+    const int chrome = frameGeometry().height() - contentSize().height();
+    return screen()->availableGeometry().height() - chrome;
+}
+
+void winDrawer::keepAboveScreenBottom() {
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > available.bottom())
+        move(frame.left(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+}
+
 void winDrawer::placeFiltersAndList(int filterTop, int listTop, int listHeight, const QSize& at) {
     m_anchors->place(sfTag, {{kMargin, filterTop}, kFilterSize}, at);
     const int contentLeft = at.width() - kContentFilterRightGap - kFilterSize.width();
@@ -289,10 +302,12 @@ void winDrawer::showThumbnail(const QImage& picture) {
         layOutWithoutPicture();
     else
         layOutAround(picture);
+    keepAboveScreenBottom();
 }
 
 void winDrawer::layOutWithoutPicture() {
-    const QSize at = contentSize();
+    // The window keeps its height unless its screen is lower.
+    const QSize at(contentSize().width(), setContentHeight(std::min(contentSize().height(), contentRoom())));
     const int noticeBottom = lblraw->isVisibleTo(m_content) ? lblraw->geometry().bottom() + 1 : 0;
     const WithoutPicture layout = withoutPicture(noticeBottom);
     placeFiltersAndList(layout.filterTop, layout.listTop,
@@ -300,7 +315,8 @@ void winDrawer::layOutWithoutPicture() {
 }
 
 void winDrawer::layOutAround(const QImage& picture) {
-    const WithPicture layout = withPicture(picture.size(), ImageWell1->width(), ListBox1->height());
+    const WithPicture layout =
+        withPictureWithin(picture.size(), contentRoom(), ImageWell1->width(), ListBox1->height());
     ImageWell1->setPixmap(
         QPixmap::fromImage(picture.scaled(layout.drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     const QSize at(contentSize().width(), setContentHeight(layout.askedHeight));

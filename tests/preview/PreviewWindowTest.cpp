@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -563,5 +564,41 @@ TEST_F(Previews, AFileGoneOrUnreadableShowsExiftoolsErrorRow) {
         }
     }
     QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectNothingLeft();
+}
+
+// A portrait movie's frame would make the window taller than the screen: the window keeps within the
+// screen's available height, also when the main window lies low, and the list keeps the height it has
+// below any picture and lies wholly inside the window, below a smaller frame.
+TEST_F(Previews, APortraitMovieKeepsThePreviewWithinTheScreen) {
+    const QString movie = path(QStringLiteral("portrait.mp4"));
+    ASSERT_TRUE(media_fixtures::makeMp4(movie, 10, {720, 1280}));
+    list({movie});
+    for (int mainTop : {30, 300}) {
+        SCOPED_TRACE(mainTop);
+        app.initSidebar();
+        window->move(40, mainTop);
+        winDrawer* preview = doubleClick(movie);
+        ASSERT_NE(preview, nullptr);
+
+        const QRect available = preview->screen()->availableGeometry();
+        const QRect frame = preview->frameGeometry();
+        // An 800x1422 frame at the viewer's width would ask for 746 + 310 pixels of content.
+        ASSERT_LT(available.height(), 1056);
+        EXPECT_GE(frame.top(), available.top()) << shown(frame) << " in " << shown(available);
+        EXPECT_LE(frame.bottom(), available.bottom()) << shown(frame) << " in " << shown(available);
+        EXPECT_EQ(preview->geometry().left(), window->geometry().right() + 1 + 10); // beside the main window
+
+        const QWidget* content = preview->ListBox1->parentWidget();
+        const QRect list = placeOf(preview->ListBox1);
+        EXPECT_EQ(list.height(), 220); // as below any picture
+        EXPECT_EQ(list.bottom() + 1 + 20, content->height());
+        EXPECT_LT(placeOf(preview->ImageWell1).bottom(), placeOf(preview->sfTag).top());
+        const QSize drawn = preview->ImageWell1->pixmap().size();
+        EXPECT_GT(drawn.height(), drawn.width());
+        EXPECT_GT(drawn.height(), 300);
+        if (mainTop == 30)
+            saveScreenshot(preview, QStringLiteral("preview-portrait-movie"));
+    }
     expectNothingLeft();
 }
