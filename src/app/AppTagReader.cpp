@@ -12,13 +12,14 @@ QStringList App::readEXIF(platform::Shell* shell, qint64 index, const QString& t
     platform::Shell& runner = shell ? *shell : ownShell;
     // An absolute path never begins with "-", so ExifTool cannot take the file for an option.
     const QString file = QFileInfo(theFiles[index]).absoluteFilePath();
-    // Only the standard output is the dump; a warning on the error output would read as a tag line.
-    // A given shell keeps its own setting for the caller's next commands.
+    // The error output is read apart: only ExifTool's own error lines join the dump, since a warning
+    // there would read as a tag line. A given shell keeps its own setting for the caller's next
+    // commands.
     const bool merged = runner.mergesErrorOutput();
     runner.setMergeErrorOutput(false);
     runner.execute(pathToExiftool, {QStringLiteral("-S"), QStringLiteral("-g0"), file});
     runner.setMergeErrorOutput(merged);
-    exifData = tagdump::splitLines(runner.result());
+    exifData = tagdump::splitLines(tagdump::answerWithErrors(runner.result(), runner.errorOutput()));
     if (!shell)
         ownShell.close();
     return tagdump::readItems(exifData, tagName, setNumbers, setDates, setDigits);

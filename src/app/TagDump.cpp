@@ -127,6 +127,18 @@ QStringList splitLines(const QString& answer) {
     return answer.split(lineEnd);
 }
 
+QString answerWithErrors(const QString& output, const QString& errorOutput) {
+    QString answer = output;
+    for (const QString& line : splitLines(errorOutput)) {
+        if (!line.startsWith(QStringLiteral("Error:")))
+            continue;
+        if (!answer.isEmpty() && !answer.endsWith(u'\n') && !answer.endsWith(u'\r'))
+            answer += u'\n';
+        answer += line + u'\n';
+    }
+    return answer;
+}
+
 bool lineHasTag(const QString& line, const QString& tagName) {
     return line.startsWith(tagName + u':', Qt::CaseInsensitive);
 }

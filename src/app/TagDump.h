@@ -11,6 +11,11 @@ namespace tagdump {
 // stay.
 QStringList splitLines(const QString& answer);
 
+// ExifTool's answer for one file: its standard output followed by the error lines it printed on its
+// error output ("Error: File not found - PATH" for a file that is gone). Anything else there, such
+// as a warning of Perl or of the system, is no part of the answer.
+QString answerWithErrors(const QString& output, const QString& errorOutput);
+
 // True when the line begins with the tag name followed by a colon (letter case ignored).
 bool lineHasTag(const QString& line, const QString& tagName);
 

@@ -67,6 +67,7 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     const QString executable = programFromStoredPath(program);
     m_commandLine = displayForm(executable, arguments);
     m_result.clear();
+    m_errorOutput.clear();
     m_errorCode = -1;
     m_timedOut = false;
     m_started = false;
@@ -96,6 +97,8 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
         process.waitForFinished(-1);
     }
     m_result = QString::fromUtf8(process.readAllStandardOutput());
+    if (!m_mergeErrors)
+        m_errorOutput = QString::fromUtf8(process.readAllStandardError());
     if (!m_timedOut && process.exitStatus() == QProcess::NormalExit)
         m_errorCode = process.exitCode();
 }

@@ -34,6 +34,8 @@ class Shell {
     void execute(const QString& program, const QStringList& arguments);
 
     QString result() const { return m_result; }
+    // The program's error output when it is not merged into result(); empty otherwise.
+    QString errorOutput() const { return m_errorOutput; }
     // The program's exit code; -1 when it could not start, crashed or was killed at the time-out.
     int errorCode() const { return m_errorCode; }
     bool timedOut() const { return m_timedOut; }
@@ -57,6 +59,7 @@ class Shell {
     QString m_outputFile;
     bool m_outputFileNew = false;
     QString m_result;
+    QString m_errorOutput;
     QString m_commandLine;
     int m_errorCode = -1;
     bool m_timedOut = false;

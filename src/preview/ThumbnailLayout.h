@@ -27,9 +27,22 @@ struct WithPicture {
 WithPicture withPicture(const QSize& picture, int viewerWidth = kViewerWidth,
                         int listHeight = kDesignListHeight);
 
-// Without a picture the viewer hides and the filters and the list move up.
+// The layout within the height the window's content may take (what its screen leaves it): a picture
+// that would make the window taller is drawn smaller, so that the viewer and the list at its height
+// fit.
+WithPicture withPictureWithin(const QSize& picture, int roomHeight, int viewerWidth = kViewerWidth,
+                              int listHeight = kDesignListHeight);
+
+// Without a picture the viewer hides and the filters and the list move up, below the notice that
+// may show at the top instead (noticeBottom: its lower edge, 0 when none shows).
 inline constexpr int kFilterTopWithoutPicture = 42;
 inline constexpr int kListTopWithoutPicture = 80;
+struct WithoutPicture {
+    int filterTop = kFilterTopWithoutPicture;
+    int listTop = kListTopWithoutPicture;
+    bool operator==(const WithoutPicture&) const = default;
+};
+WithoutPicture withoutPicture(int noticeBottom = 0);
 
 // The height the window takes for an asked height, within its limits.
 int grantedHeight(int askedHeight);

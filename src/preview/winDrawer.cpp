@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -257,7 +259,9 @@ void winDrawer::fillTags(const QStringList& dumpLines) {
 }
 
 void winDrawer::showRawNotice() {
-    m_anchors->place(lblraw, {kRawNoticePlace, lblraw->size()}, contentSize());
+    // As high as its wrapped text needs, so that no line is cut off.
+    const QSize size(lblraw->width(), std::max(lblraw->height(), lblraw->heightForWidth(lblraw->width())));
+    m_anchors->place(lblraw, {kRawNoticePlace, size}, contentSize());
     lblraw->show();
 }
 
@@ -272,6 +276,18 @@ int winDrawer::setContentHeight(int height) {
     return granted;
 }
 
+int winDrawer::contentRoom() const {
+    const int chrome = frameGeometry().height() - contentSize().height();
+    return screen()->availableGeometry().height() - chrome;
+}
+
+void winDrawer::keepAboveScreenBottom() {
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > available.bottom())
+        move(frame.left(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+}
+
 void winDrawer::placeFiltersAndList(int filterTop, int listTop, int listHeight, const QSize& at) {
     m_anchors->place(sfTag, {{kMargin, filterTop}, kFilterSize}, at);
     const int contentLeft = at.width() - kContentFilterRightGap - kFilterSize.width();
@@ -282,13 +298,25 @@ void winDrawer::placeFiltersAndList(int filterTop, int listTop, int listHeight, 
 void winDrawer::showThumbnail(const QImage& picture, const QSize& wholeSize) {
     ImageWell1->hide();
     ImageWell1->clear();
-    if (picture.isNull()) {
-        const QSize at = contentSize();
-        placeFiltersAndList(kFilterTopWithoutPicture, kListTopWithoutPicture,
-                            thumbnaillayout::listHeight(at.height(), kListTopWithoutPicture), at);
-        return;
-    }
-    const WithPicture layout = withPicture(wholeSize, ImageWell1->width(), ListBox1->height());
+    if (picture.isNull())
+        layOutWithoutPicture();
+    else
+        layOutAround(picture, wholeSize);
+    keepAboveScreenBottom();
+}
+
+void winDrawer::layOutWithoutPicture() {
+    // The window keeps its height unless its screen is lower.
+    const QSize at(contentSize().width(), setContentHeight(std::min(contentSize().height(), contentRoom())));
+    const int noticeBottom = lblraw->isVisibleTo(m_content) ? lblraw->geometry().bottom() + 1 : 0;
+    const WithoutPicture layout = withoutPicture(noticeBottom);
+    placeFiltersAndList(layout.filterTop, layout.listTop,
+                        thumbnaillayout::listHeight(at.height(), layout.listTop), at);
+}
+
+void winDrawer::layOutAround(const QImage& picture, const QSize& wholeSize) {
+    const WithPicture layout =
+        withPictureWithin(wholeSize, contentRoom(), ImageWell1->width(), ListBox1->height());
     ImageWell1->setPixmap(
         QPixmap::fromImage(picture.scaled(layout.drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     const QSize at(contentSize().width(), setContentHeight(layout.askedHeight));

@@ -61,9 +61,10 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     void beginPreview(const QString& file);
     void fillTags(const QStringList& dumpLines);
     void showRawNotice();
-    // Shows the picture scaled into the viewer and fits the window around it, laid out for the whole
-    // picture's size (the picture may have been read smaller); without a picture the viewer hides and
-    // the filters and the list move up.
+    // Shows the picture scaled into the viewer and fits the window around it; without a picture the
+    // viewer hides and the filters and the list move up, below the raw notice when it shows. The
+    // window keeps within its screen's height, the picture drawn smaller where it must. The layout
+    // follows the whole picture's size (the picture may have been read smaller).
     void showThumbnail(const QImage& picture, const QSize& wholeSize);
 
     // The file this preview shows (full path); empty until it is filled.
@@ -87,7 +88,13 @@ class winDrawer : public QMainWindow, public MenuBarItems {
     QSize contentSize() const;
     // Sets the content area's height within its limits; returns the height it takes.
     int setContentHeight(int height);
+    // The content height at which the window is as high as its screen's available area.
+    int contentRoom() const;
+    // Moves the window up when it reaches below its screen's available area.
+    void keepAboveScreenBottom();
     void placeFiltersAndList(int filterTop, int listTop, int listHeight, const QSize& at);
+    void layOutWithoutPicture();
+    void layOutAround(const QImage& picture, const QSize& wholeSize);
 
     QString m_file;
     QWidget* m_content = nullptr;

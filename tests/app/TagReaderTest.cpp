@@ -226,8 +226,8 @@ TEST_F(TagReader, MissingTagsAndAGivenShell) {
     EXPECT_THROW(app.readEXIF(&shell, 2, QString()), std::out_of_range);
 }
 
-// The dump is ExifTool's standard output only: a warning on its error output is no tag line.
-TEST_F(TagReader, WarningOnTheErrorOutputIsNoTagLine) {
+// A warning on ExifTool's error output is no tag line; ExifTool's own error line there is one.
+TEST_F(TagReader, OnlyExiftoolsErrorLinesOfTheErrorOutputJoinTheDump) {
     const QString tool = env.folder(QStringLiteral("tools")) + QStringLiteral("/exiftool");
     ASSERT_TRUE(fake_tools::writeScript(tool, fake_tools::warningThenExiftool()));
     app.pathToExiftool = u'"' + tool + u'"';
@@ -236,4 +236,32 @@ TEST_F(TagReader, WarningOnTheErrorOutputIsNoTagLine) {
     EXPECT_EQ(app.readEXIF(nullptr, 0, QString()), items({"000", "2021", "05", "04", "12", "34", "56", "0"}));
     EXPECT_TRUE(app.exifData.contains(QStringLiteral("FileName: photo.jpg")));
     EXPECT_FALSE(app.exifData.contains(fake_tools::warningLine()));
+
+    // A listed file that is gone: ExifTool says so on its error output only.
+    const QString gone = env.root() + QStringLiteral("/gone.jpg");
+    app.theFiles << gone;
+    platform::Shell shell;
+    EXPECT_EQ(app.readEXIF(&shell, 1, QString()), QStringList());
+    EXPECT_EQ(app.exifData, QStringList({QStringLiteral("Error: File not found - ") + gone, QString()}));
+    EXPECT_TRUE(shell.mergesErrorOutput());
+}
+
+TEST(TagDump, ExiftoolsErrorLinesFollowItsAnswer) {
+    struct Case {
+        const char* name;
+        const char* output;
+        const char* errorOutput;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"error only", "", "Error: File not found - /a b.jpg\n", "Error: File not found - /a b.jpg\n"},
+        {"warnings left out", "A: 1\n", "perl: warning: x\nError: e - /f\nWarning: w\n",
+         "A: 1\nError: e - /f\n"},
+        {"a line end added", "A: 1", "Error: e", "A: 1\nError: e\n"},
+        {"no error line", "A: 1\r\n", "  Error: indented\n", "A: 1\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tagdump::answerWithErrors(QString::fromUtf8(c.output), QString::fromUtf8(c.errorOutput)),
+                  QString::fromUtf8(c.answer))
+            << c.name;
 }

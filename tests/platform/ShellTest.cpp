@@ -51,9 +51,12 @@ TEST(Shell, ExitCodeAndMergedErrorOutput) {
     EXPECT_NE(shell.errorCode(), 0);
     EXPECT_TRUE(shell.result().contains(QStringLiteral("/no/such/file")));
 
+    EXPECT_TRUE(shell.errorOutput().isEmpty());
+
     shell.setMergeErrorOutput(false);
     shell.execute(QStringLiteral("/bin/ls"), {QStringLiteral("/no/such/file")});
     EXPECT_TRUE(shell.result().isEmpty());
+    EXPECT_TRUE(shell.errorOutput().contains(QStringLiteral("/no/such/file")));
 }
 
 TEST(Shell, MissingProgramGivesNoOutputAndMinusOne) {

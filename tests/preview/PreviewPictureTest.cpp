@@ -138,9 +138,11 @@ TEST_F(PreviewPictures, PicturesTaggedSidewaysStandUpright) {
         int viewerHeight;
         const char* corner;
     };
+    // Upright, the portrait JPEGs would need 540 pixels of picture; the test screen is 800 high, so
+    // the preview draws them smaller to keep the list inside it.
     const Case cases[] = {
-        {"portrait.jpg", "6", kDcraw, {400, 540}, 560, "top right"},
-        {"portrait 8.jpg", "8", kDcraw, {400, 540}, 560, "bottom left"},
+        {"portrait.jpg", "6", kDcraw, {330, 446}, 466, "top right"},
+        {"portrait 8.jpg", "8", kDcraw, {330, 446}, 466, "bottom left"},
         {"landscape.jpg", "1", kDcraw, {400, 295}, 315, "top left"},
         {"IMG_0006.dng", "6", kDcraw, {100, 140}, 160, "top right"},
         {"IMG_0106.dng", "6", kSimpleDcraw, {100, 140}, 160, "top right"},

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -29,6 +30,11 @@ using namespace windowtest;
 namespace {
 
 const QString kComment = QStringLiteral("Привет 🦊 世界 : ok");
+
+std::string shown(const QRect& rect) {
+    return std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " " +
+           std::to_string(rect.width()) + "x" + std::to_string(rect.height());
+}
 
 class Previews : public PreviewingWindowTest {
   protected:
@@ -84,6 +90,21 @@ class Previews : public PreviewingWindowTest {
     }
 
     static QRect placeOf(const QWidget* control) { return control->geometry(); }
+
+    // The value of the first row with that tag; empty when there is none.
+    static QString valueOf(const winDrawer* preview, const QString& tag) {
+        const int row = rowOf(preview, tag);
+        return row < 0 ? QString() : preview->ListBox1->topLevelItem(row)->text(1);
+    }
+
+    // Saves a picture of the preview into KESTROLA_SCREENSHOT_DIR when that is set.
+    static void saveScreenshot(winDrawer* preview, const QString& name) {
+        const QString screenshots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+        if (screenshots.isEmpty())
+            return;
+        QDir().mkpath(screenshots);
+        EXPECT_TRUE(preview->grab().save(QDir(screenshots).filePath(name + QStringLiteral(".png"))));
+    }
 
     void expectNothingLeft() const {
         EXPECT_EQ(temporaryThumbnails(test.environment.documents()), QStringList());
@@ -142,11 +163,7 @@ TEST_F(Previews, AJpegListsEveryTagWithItsFileNameAndHeadingsMarked) {
     EXPECT_FALSE(preview->lblffmpeg->isVisible());
     expectNothingLeft();
 
-    const QString screenshots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
-    if (!screenshots.isEmpty()) {
-        QDir().mkpath(screenshots);
-        EXPECT_TRUE(preview->grab().save(QDir(screenshots).filePath(QStringLiteral("preview-jpeg.png"))));
-    }
+    saveScreenshot(preview, QStringLiteral("preview-jpeg"));
 }
 
 TEST_F(Previews, FiltersByNameAndValueAndADoubleClickCopiesARow) {
@@ -402,6 +419,21 @@ TEST_F(Previews, TheRawNoticeCanBeReadInBothAppearances) {
             EXPECT_EQ(text, QColor(Qt::black));
         }
         EXPECT_GT(std::abs(text.lightness() - background.lightness()), 100) << text.name().toStdString();
+
+        // Every line of it shows whole, in the window, clear of the filters and the list.
+        const QLabel* notice = preview->lblraw;
+        const QRect lines = notice->fontMetrics()
+                                .boundingRect(notice->contentsRect(),
+                                              int(notice->alignment()) | Qt::TextWordWrap, notice->text())
+                                .translated(notice->pos());
+        EXPECT_TRUE(notice->geometry().contains(lines))
+            << shown(lines) << " in " << shown(notice->geometry());
+        EXPECT_TRUE(QRect({0, 0}, notice->parentWidget()->size()).contains(lines)) << shown(lines);
+        for (const QWidget* below :
+             {(QWidget*)preview->sfTag, (QWidget*)preview->sfContent, (QWidget*)preview->ListBox1})
+            EXPECT_FALSE(lines.intersects(below->geometry()))
+                << shown(lines) << " over " << shown(below->geometry());
+        saveScreenshot(preview, QStringLiteral("raw-notice-") + QString::fromLatin1(appearance));
     }
     QApplication::setPalette(before);
 }
@@ -486,4 +518,87 @@ TEST_F(Previews, ThePreviewShowsTheSharedMenuBar) {
     preview->EditSelectAll()->trigger();
     preview->EditCopy()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ξ copied"));
+}
+
+// A file deleted after it was listed, or one that ExifTool may not read, shows ExifTool's error as
+// the row "Error". The tests run as root, who reads every file, so the unreadable files are read by
+// the real ExifTool run as an unprivileged user.
+TEST_F(Previews, AFileGoneOrUnreadableShowsExiftoolsErrorRow) {
+    const QString unprivileged = standInTool(
+        test.environment.folder(QStringLiteral("tools")), QStringLiteral("exiftool"),
+        QStringLiteral("[ \"$(id -u)\" = 0 ] && exec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                       "/usr/bin/exiftool \"$@\"\nexec /usr/bin/exiftool \"$@\""));
+    // The way to the photos is open to everyone; only the files below are closed.
+    ASSERT_TRUE(QFile::setPermissions(test.environment.root(),
+                                      QFile::permissions(test.environment.root()) | QFile::ExeOther));
+    const QString closedFolder = test.environment.folder(QStringLiteral("photos/closed"));
+    const QString gone = jpeg(QStringLiteral("gone.jpg"));
+    const QString unreadable = jpeg(QStringLiteral("unreadable.jpg"));
+    const QString enclosed = jpeg(QStringLiteral("closed/enclosed.jpg"));
+    ASSERT_TRUE(QFile::setPermissions(unreadable, {}));
+    ASSERT_TRUE(QFile::setPermissions(closedFolder, {}));
+    list({gone, unreadable, enclosed});
+    ASSERT_TRUE(QFile::remove(gone));
+
+    struct Case {
+        QString file;
+        QString exiftool;
+        QString error;
+    };
+    const Case cases[] = {
+        {gone, kExiftool, QStringLiteral("File not found - ") + gone},
+        {unreadable, unprivileged, QStringLiteral("Error opening file")},
+        {enclosed, unprivileged, QStringLiteral("File not found - ") + enclosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        app.pathToExiftool = c.exiftool;
+        winDrawer* preview = doubleClick(c.file);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(valueOf(preview, QStringLiteral("Error")), c.error)
+            << shownTags(preview).join(u'|').toStdString();
+        EXPECT_TRUE(preview->ExifData.contains(QStringLiteral("Error!~!") + c.error));
+        if (c.file == gone) {
+            EXPECT_FALSE(preview->ImageWell1->isVisible());
+            saveScreenshot(preview, QStringLiteral("preview-deleted-file"));
+        }
+    }
+    QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectNothingLeft();
+}
+
+// A portrait movie's frame would make the window taller than the screen: the window keeps within the
+// screen's available height, also when the main window lies low, and the list keeps the height it has
+// below any picture and lies wholly inside the window, below a smaller frame.
+TEST_F(Previews, APortraitMovieKeepsThePreviewWithinTheScreen) {
+    const QString movie = path(QStringLiteral("portrait.mp4"));
+    ASSERT_TRUE(media_fixtures::makeMp4(movie, 10, {720, 1280}));
+    list({movie});
+    for (int mainTop : {30, 300}) {
+        SCOPED_TRACE(mainTop);
+        app.initSidebar();
+        window->move(40, mainTop);
+        winDrawer* preview = doubleClick(movie);
+        ASSERT_NE(preview, nullptr);
+
+        const QRect available = preview->screen()->availableGeometry();
+        const QRect frame = preview->frameGeometry();
+        // An 800x1422 frame at the viewer's width would ask for 746 + 310 pixels of content.
+        ASSERT_LT(available.height(), 1056);
+        EXPECT_GE(frame.top(), available.top()) << shown(frame) << " in " << shown(available);
+        EXPECT_LE(frame.bottom(), available.bottom()) << shown(frame) << " in " << shown(available);
+        EXPECT_EQ(preview->geometry().left(), window->geometry().right() + 1 + 10); // beside the main window
+
+        const QWidget* content = preview->ListBox1->parentWidget();
+        const QRect list = placeOf(preview->ListBox1);
+        EXPECT_EQ(list.height(), 220); // as below any picture
+        EXPECT_EQ(list.bottom() + 1 + 20, content->height());
+        EXPECT_LT(placeOf(preview->ImageWell1).bottom(), placeOf(preview->sfTag).top());
+        const QSize drawn = preview->ImageWell1->pixmap().size();
+        EXPECT_GT(drawn.height(), drawn.width());
+        EXPECT_GT(drawn.height(), 300);
+        if (mainTop == 30)
+            saveScreenshot(preview, QStringLiteral("preview-portrait-movie"));
+    }
+    expectNothingLeft();
 }

@@ -35,3 +35,39 @@ TEST(ThumbnailLayout, PictureSizesGiveTheViewerFiltersListAndWindow) {
     EXPECT_EQ(thumbnaillayout::grantedHeight(40000), 32000);
     EXPECT_EQ(thumbnaillayout::listHeight(700, thumbnaillayout::kListTopWithoutPicture), 600);
 }
+
+// A window that would be taller than its screen allows draws the picture smaller: the viewer and the
+// list at its height fit in the room; pictures that fit keep their layout.
+TEST(ThumbnailLayout, ThePictureShrinksToTheRoomTheScreenLeaves) {
+    using thumbnaillayout::withPicture;
+    using thumbnaillayout::withPictureWithin;
+    struct Case {
+        QSize picture;
+        int room;
+        QSize drawn;
+        int viewerHeight, askedHeight;
+    };
+    const Case cases[] = {
+        {{800, 1422}, 766, {236, 435}, 455, 765},   // a portrait movie's frame
+        {{800, 1422}, 1056, {400, 726}, 746, 1056}, // room enough
+        {{800, 600}, 625, {400, 295}, 315, 625},    // just room enough
+        {{800, 600}, 624, {398, 293}, 313, 623},
+        {{1000, 10000}, 410, {1, 80}, 100, 410}, // drawn at least one pixel wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.picture.height()) + " in " + std::to_string(c.room));
+        const thumbnaillayout::WithPicture layout = withPictureWithin(c.picture, c.room);
+        EXPECT_EQ(layout.drawn, c.drawn);
+        EXPECT_EQ(layout.viewerHeight, c.viewerHeight);
+        EXPECT_EQ(layout.askedHeight, c.askedHeight);
+        EXPECT_EQ(layout.listTop, c.viewerHeight + 70);
+    }
+}
+
+// Without a picture the filters and the list sit below the notice that shows at the top.
+TEST(ThumbnailLayout, WithoutAPictureTheListGoesBelowTheNotice) {
+    using thumbnaillayout::withoutPicture;
+    EXPECT_EQ(withoutPicture(), (thumbnaillayout::WithoutPicture{42, 80}));
+    EXPECT_EQ(withoutPicture(20), (thumbnaillayout::WithoutPicture{42, 80}));
+    EXPECT_EQ(withoutPicture(78), (thumbnaillayout::WithoutPicture{90, 128}));
+}
