@@ -4,6 +4,7 @@
 #include "batch/DateSteps.h"
 #include "batch/ExiftoolCommand.h"
 #include "batch/RunArguments.h"
+#include "batch/WriteListedFile.h"
 
 #include <QString>
 
@@ -21,8 +22,9 @@ class RunGuard;
 
 // One batch run: checks the main window's fields, then writes every listed file that exists and
 // has something to write through ExifTool, logging each write, reports the end in the status line
-// and empties the file list. A problem in the fields stops the run before any file is touched; a
-// failure part-way ends it, and the user is told once the run has cleaned up.
+// (with how many files ExifTool failed on, and where the log is) and empties the file list. A
+// problem in the fields stops the run before any file is touched; a failure part-way ends it, and
+// the user is told once the run has cleaned up.
 class BatchRun {
   public:
     BatchRun(App& app, Window1& window);
@@ -58,11 +60,13 @@ class BatchRun {
     void runSteps();
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
-    bool writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
+    FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
     bool runPasses();
     void prepareFileList();
     void showEntryInList(qsizetype index);
     void reportEnd(qsizetype listedCount);
+
+    qsizetype m_failedCount = 0; // files whose write ExifTool failed
 };
 
 } // namespace batch

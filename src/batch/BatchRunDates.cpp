@@ -7,6 +7,7 @@
 #include "batch/FormFromWindow.h"
 #include "batch/ListedFile.h"
 #include "mainwindow/Window1.h"
+#include "platform/EventYield.h"
 #include "platform/FileTimes.h"
 
 namespace batch {
@@ -47,6 +48,7 @@ void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
 bool BatchRun::setFileDates() {
     bool changed = false;
     for (qsizetype index = 0; index < m_app.theFiles.size(); ++index) {
+        platform::handleEventsButInput(kYieldMilliseconds);
         readPerFileBoxes(m_form, m_window);
         readPassBoxes(m_form, m_window);
         const QString entry = m_app.theFiles.at(index);
