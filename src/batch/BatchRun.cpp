@@ -11,7 +11,9 @@
 #include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ExceptionGuard.h"
+#include "platform/Folders.h"
 #include "texts/FileTypeRegistry.h"
+#include "texts/Placeholders.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -42,7 +44,7 @@ void BatchRun::runSteps() {
     const qsizetype listedCount = m_app.theFiles.size();
     bool anyChanged = writeFiles(run, listedCount);
     anyChanged = runPasses() || anyChanged;
-    if (anyChanged)
+    if (anyChanged || m_failedCount > 0)
         reportEnd(listedCount);
     m_app.initFields(QStringLiteral("N"));
 }
@@ -62,8 +64,12 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
     FileRunner runner(m_form.pathToExiftool, log);
     runner.iptcStorage().expect(listedRegularFiles(listedCount));
     bool anyChanged = false;
-    for (qsizetype index = 0; index < listedCount; ++index)
-        anyChanged = writeEntry(index, run, runner) || anyChanged;
+    for (qsizetype index = 0; index < listedCount; ++index) {
+        const FileOutcome outcome = writeEntry(index, run, runner);
+        anyChanged = outcome == FileOutcome::Written || anyChanged;
+        if (outcome == FileOutcome::Failed)
+            ++m_failedCount;
+    }
     log.close();
     return anyChanged;
 }
@@ -78,14 +84,14 @@ QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
     return files;
 }
 
-bool BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner) {
+FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner) {
     const QString entry = m_app.theFiles.value(index);
     if (entry.isEmpty())
-        return false;
+        return FileOutcome::Skipped;
     showEntryInList(index);
     m_app.DoEvents(kYieldMilliseconds);
     if (entryState(entry) != EntryState::RegularFile)
-        return false;
+        return FileOutcome::Skipped;
 
     readPerFileBoxes(m_form, m_window);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
@@ -94,11 +100,11 @@ bool BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& 
     if (m_form.removeData == 0)
         addDateArguments(fileType, file);
     const QStringList dateArgs = file.dateArgs;
-    const bool written = writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType),
-                                         runner) == FileOutcome::Written;
-    if (written)
+    const FileOutcome outcome =
+        writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner);
+    if (outcome == FileOutcome::Written)
         m_dates.noteWritten(index, dateArgs);
-    return written;
+    return outcome;
 }
 
 bool BatchRun::runPasses() {
@@ -130,8 +136,14 @@ void BatchRun::showEntryInList(qsizetype index) {
 }
 
 void BatchRun::reportEnd(qsizetype listedCount) {
-    m_window.ProcInfo->setText(App::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) +
-                               u' ' + App::ltProcessedCount());
+    QString report = App::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
+                     App::ltProcessedCount();
+    if (m_failedCount > 0)
+        report += u' ' + texts::fillPlaceholders(
+                             App::ltProcessedFailed(),
+                             {{QStringLiteral("%1"), QString::number(m_failedCount)},
+                              {QStringLiteral("%2"), platform::shortenedForDisplay(RunLog::path())}});
+    m_window.ProcInfo->setText(report);
 }
 
 } // namespace batch

@@ -5,6 +5,7 @@
 #include "batch/ExiftoolCommand.h"
 #include "batch/FileTimesBeforeRun.h"
 #include "batch/RunArguments.h"
+#include "batch/WriteListedFile.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ class RunGuard;
 
 // One batch run: checks the main window's fields, then writes every listed file that exists and
 // has something to write through ExifTool, logging each write, reports the end in the status line
-// and empties the file list. A problem in the fields stops the run before any file is touched; a
-// failure part-way ends it, and the user is told once the run has cleaned up.
+// (with how many files ExifTool failed on, and where the log is) and empties the file list. A
+// problem in the fields stops the run before any file is touched; a failure part-way ends it, and
+// the user is told once the run has cleaned up.
 class BatchRun {
   public:
     BatchRun(App& app, Window1& window);
@@ -60,7 +62,7 @@ class BatchRun {
     void runSteps();
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
-    bool writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
+    FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
@@ -74,6 +76,8 @@ class BatchRun {
     // The tag reader's items of the file at the list index, its own date put back when they hold
     // no date but the file system's.
     QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
+
+    qsizetype m_failedCount = 0; // files whose write ExifTool failed
 };
 
 } // namespace batch

@@ -8,6 +8,7 @@
 #include "batch/ListedFile.h"
 #include "batch/LocalDates.h"
 #include "mainwindow/Window1.h"
+#include "platform/EventYield.h"
 #include "platform/FileTimes.h"
 
 namespace batch {
@@ -66,6 +67,7 @@ void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
 bool BatchRun::setFileDates() {
     bool changed = false;
     for (qsizetype index = 0; index < m_app.theFiles.size(); ++index) {
+        platform::handleEventsButInput(kYieldMilliseconds);
         readPerFileBoxes(m_form, m_window);
         readPassBoxes(m_form, m_window);
         const QString entry = m_app.theFiles.at(index);

@@ -3,6 +3,7 @@
 #include "batch/RenamePass.h"
 #include "batch/RunGuard.h"
 #include "mainwindow/Window1.h"
+#include "platform/EventYield.h"
 #include "platform/Shell.h"
 
 #include <QCheckBox>
@@ -16,7 +17,9 @@ void BatchRun::checkRenameName(QString& checkMessages) {
 
 bool BatchRun::renameFiles() {
     platform::Shell renameShell;
+    renameShell.setPaintsWhileWaiting(true);
     RenameHooks hooks;
+    hooks.beforeEntry = [] { platform::handleEventsButInput(kYieldMilliseconds); };
     hooks.pattern = [this] { return m_window.EditDocname->currentText(); };
     hooks.nameValues = [this, &renameShell](qsizetype index) {
         return withOwnFileDate(index, m_app.readEXIF(&renameShell, index, QString()));

@@ -10,14 +10,17 @@
 namespace batch {
 
 // Runs ExifTool's write command for one file after another through the run's one shell and logs
-// each run. ExifTool's exit code and output only reach the log.
+// each run. ExifTool's exit code and output only reach the log. The window is painted while ExifTool
+// works.
 class FileRunner {
   public:
     // exiftool: the stored path, possibly in double quotes.
     FileRunner(const QString& exiftool, RunLog& log);
 
     // Runs ExifTool with the arguments (the file's path last) and waits for its end, without a
-    // time-out. True when ExifTool succeeded: only then does the file count as changed.
+    // time-out. True when ExifTool succeeded: only then does the file count as changed. A failed
+    // write is logged with why, when the run knows more than ExifTool said: ended by a signal, or
+    // its temporary file left beside the file.
     bool write(const QStringList& arguments);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
@@ -26,6 +29,8 @@ class FileRunner {
     IptcStorageReader& iptcStorage() { return m_iptcStorage; }
 
   private:
+    QString failureNote(const QString& path) const;
+
     QString m_exiftool;
     RunLog& m_log;
     platform::Shell m_shell;

@@ -129,6 +129,8 @@ QString renameFailureReport(const QString& oldStem, const QString& oldExtension,
 bool renamePass(QStringList& files, qsizetype lastIndex, const RenameHooks& hooks) {
     bool changed = false;
     for (qsizetype index = 0; index <= lastIndex && index < files.size(); ++index) {
+        if (hooks.beforeEntry)
+            hooks.beforeEntry();
         if (entryState(files[index]) != EntryState::RegularFile)
             continue;
         const QString pattern = hooks.pattern().trimmed();

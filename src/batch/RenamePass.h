@@ -43,6 +43,7 @@ struct RenameHooks {
     std::function<QStringList(qsizetype)> nameValues;
     std::function<bool()> preserveModificationDate;
     std::function<void(const QString&)> report; // a file keeps its name
+    std::function<void()> beforeEntry;          // lets the window paint between files; may be empty
 };
 
 // Gives the files of entries 0 to lastIndex their new names. A taken name is tried again with " 1"

@@ -24,4 +24,11 @@ QString preferencesFile(const QString& name) {
     return preferencesFolder() + u'/' + name;
 }
 
+QString shortenedForDisplay(const QString& path) {
+    const QString home = QDir::homePath() + u'/';
+    if (home.size() > 2 && path.startsWith(home))
+        return QStringLiteral("~/") + path.mid(home.size());
+    return path;
+}
+
 } // namespace platform

@@ -10,5 +10,7 @@ QString preferencesFolder();
 QString documentsFolder();
 // A path inside the preferences folder.
 QString preferencesFile(const QString& name);
+// The path as a person reads it best on a short line: a path in the home folder begins with "~/".
+QString shortenedForDisplay(const QString& path);
 
 } // namespace platform

@@ -1,9 +1,13 @@
 #include "platform/Shell.h"
 
+#include "platform/EventYield.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -70,6 +74,7 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     m_errorOutput.clear();
     m_errorCode = -1;
     m_timedOut = false;
+    m_crashed = false;
     m_started = false;
 
     QProcess process;
@@ -91,7 +96,7 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     m_startError = m_started ? QString() : process.errorString();
     if (!m_started)
         return; // no output, exit code -1
-    if (!process.waitForFinished(m_timeOut)) {
+    if (!waitForEnd(process)) {
         m_timedOut = process.state() != QProcess::NotRunning;
         process.kill();
         process.waitForFinished(-1);
@@ -99,8 +104,26 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
     m_result = QString::fromUtf8(process.readAllStandardOutput());
     if (!m_mergeErrors)
         m_errorOutput = QString::fromUtf8(process.readAllStandardError());
-    if (!m_timedOut && process.exitStatus() == QProcess::NormalExit)
+    m_crashed = !m_timedOut && process.exitStatus() == QProcess::CrashExit;
+    if (!m_timedOut && !m_crashed)
         m_errorCode = process.exitCode();
+}
+
+bool Shell::waitForEnd(QProcess& process) const {
+    if (!m_paintsWhileWaiting)
+        return process.waitForFinished(m_timeOut);
+    const QDeadlineTimer deadline(m_timeOut);
+    for (;;) {
+        const int slice = deadline.isForever()
+                              ? kPaintInterval
+                              : int(std::min<qint64>(kPaintInterval, deadline.remainingTime()));
+        // The events handled below may already have taken the program's end.
+        if (process.waitForFinished(slice) || process.state() == QProcess::NotRunning)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        handleEventsButInput(kPaintInterval);
+    }
 }
 
 } // namespace platform

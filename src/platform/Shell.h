@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace platform {
 
 // Runs an outside program synchronously with an argument vector. Nothing here ever goes through a
@@ -30,6 +32,10 @@ class Shell {
         m_outputFileNew = true;
     }
 
+    // When true, windows keep being painted and timers keep running while execute() waits (user input
+    // stays queued); for long runs on the UI thread. Off by default.
+    void setPaintsWhileWaiting(bool paints) { m_paintsWhileWaiting = paints; }
+
     // Runs the program (a path, possibly in the stored form with surrounding double quotes) and waits.
     void execute(const QString& program, const QStringList& arguments);
 
@@ -39,6 +45,8 @@ class Shell {
     // The program's exit code; -1 when it could not start, crashed or was killed at the time-out.
     int errorCode() const { return m_errorCode; }
     bool timedOut() const { return m_timedOut; }
+    // True when the program ended by a signal (killed or crashed), not at the time-out.
+    bool crashed() const { return m_crashed; }
     bool started() const { return m_started; }
     // Why the program could not start, in the system's words; empty when it started.
     QString startError() const { return m_startError; }
@@ -54,8 +62,14 @@ class Shell {
     static QString programFromStoredPath(const QString& stored);
 
   private:
+    // How long execute() waits at most between two rounds of painting when it paints while waiting.
+    static constexpr int kPaintInterval = 50;
+
+    bool waitForEnd(QProcess& process) const;
+
     int m_timeOut = kNoTimeOut;
     bool m_mergeErrors = true;
+    bool m_paintsWhileWaiting = false;
     QString m_outputFile;
     bool m_outputFileNew = false;
     QString m_result;
@@ -63,6 +77,7 @@ class Shell {
     QString m_commandLine;
     int m_errorCode = -1;
     bool m_timedOut = false;
+    bool m_crashed = false;
     bool m_started = false;
     QString m_startError;
 };

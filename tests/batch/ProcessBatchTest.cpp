@@ -10,6 +10,7 @@
 #include "platform/SharedInstance.h"
 #include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
+#include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 #include "texts/MediaFileTypes.h"
@@ -120,6 +121,12 @@ class ProcessBatch : public ::testing::Test {
         return lines;
     }
 
+    static QByteArray contentOf(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
     void expectRunEnded() {
         EXPECT_FALSE(app.isProcessing);
         EXPECT_FALSE(app.waitCursorShown());
@@ -213,11 +220,10 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
     }
 }
 
-TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedButDoesNotCountAsChanged) {
+TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedAndReportedAsFailed) {
     const QString fake = folder + "/not a photo.jpg";
     ASSERT_TRUE(media_fixtures::writeFile(fake, "plain text\n"));
     listFiles({fake});
-    const QString readReport = window->ProcInfo->text();
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
 
     YieldProbe probe(app, *window);
@@ -229,7 +235,9 @@ TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedButDoesNotCountAsChanged) {
     EXPECT_TRUE(lines[2].startsWith("Shell error : "));
     EXPECT_NE(lines[2], "Shell error : 0");
     EXPECT_TRUE(lines[3].startsWith("Shell result : Error: Not a valid JPG"));
-    EXPECT_EQ(window->ProcInfo->text(), readReport); // no end report
+    // Every file failed: said all the same, with the log to look in.
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 1 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
     expectListEmptied();
     expectRunEnded();
 
@@ -239,6 +247,79 @@ TEST_F(ProcessBatch, NonImageNamedLikeAJpegIsLoggedButDoesNotCountAsChanged) {
         EXPECT_FALSE(sample.noteShown); // one listed file: no progress note
         EXPECT_TRUE(sample.waitCursor);
     }
+}
+
+TEST_F(ProcessBatch, FilesExiftoolRefusesAreCountedAsFailedBesideTheWrittenOnes) {
+    const QString good = photo("good.jpg");
+    const QString text = folder + "/text.jpg";
+    ASSERT_TRUE(media_fixtures::writeFile(text, "plain text\n"));
+    // ExifTool cannot make its temporary file beside a name this long.
+    const QString longName = photo(QString(246, u'n') + ".jpg");
+    const QString gone = folder + "/gone.jpg";
+    const QString alsoGood = photo("also good.jpg");
+    listFiles({good, text, longName, gone, alsoGood});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    app.processBatch();
+
+    for (const QString& path : {good, alsoGood})
+        EXPECT_EQ(exiftool_readback::readTags(path).value("IFD0:Artist"), "Ann");
+    EXPECT_FALSE(exiftool_readback::readTags(longName).contains("IFD0:Artist"));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 16) << lines.join('\n').toStdString();
+    QMap<QString, QString> exitCodes; // by the end of the logged command, the file's name
+    for (int record = 0; record < 4; ++record)
+        exitCodes[lines[record * 4 + 1].section(u'/', -1)] = lines[record * 4 + 2];
+    EXPECT_EQ(exitCodes.value("good.jpg"), "Shell error : 0");
+    EXPECT_EQ(exitCodes.value("also good.jpg'"), "Shell error : 0");
+    EXPECT_EQ(exitCodes.value("text.jpg"), "Shell error : 1");
+    EXPECT_EQ(exitCodes.value(QFileInfo(longName).fileName()), "Shell error : 1");
+    EXPECT_TRUE(lines.join(u'\n').contains("Error creating file"));
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 5 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
+    expectListEmptied();
+    expectRunEnded();
+    // For a person to look at the end of the run.
+    if (const QString shots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        EXPECT_TRUE(window->grab().save(QDir(shots).filePath("run-end-with-failures.png")));
+    }
+}
+
+TEST_F(ProcessBatch, ExiftoolKilledWhileWritingInPlaceLeavesItsTemporaryFileNamedInTheLog) {
+    const QString cut = photo("cut.jpg");
+    const QString whole = photo("whole.jpg");
+    // Stands in for an ExifTool killed part-way through writing cut.jpg back in place: its temporary
+    // file is complete, the original cut short. Other files go to the real ExifTool.
+    const QString tool = env.folder("tools") + "/exiftool";
+    ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
+                                              "case \"$last\" in *cut.jpg)\n"
+                                              "  cp \"$last\" \"${last}_exiftool_tmp\"\n"
+                                              "  head -c 100 \"${last}_exiftool_tmp\" > \"$last\"\n"
+                                              "  kill -KILL $$;;\n"
+                                              "esac\n"
+                                              "exec /usr/bin/exiftool \"$@\"\n"));
+    app.pathToExiftool = u'"' + tool + u'"';
+    const QByteArray complete = contentOf(cut);
+    listFiles({cut, whole});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    window->CheckBoxOverwrite->setChecked(true);
+
+    app.processBatch();
+
+    const QString temporary = cut + "_exiftool_tmp";
+    ASSERT_TRUE(QFile::exists(temporary)); // kept: it may be the only whole copy
+    EXPECT_EQ(contentOf(temporary), complete);
+    EXPECT_EQ(QFileInfo(cut).size(), 100);
+    EXPECT_EQ(exiftool_readback::readTags(whole).value("IFD0:Artist"), "Ann");
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 9) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[2], "Shell error : -1");
+    EXPECT_EQ(lines[3], "Shell result : ExifTool was ended by a signal before it finished.");
+    EXPECT_EQ(lines[4], "The file may be cut short; ExifTool's temporary file is kept: " + temporary);
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 2 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+    expectRunEnded();
 }
 
 TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {

@@ -16,6 +16,19 @@ TEST(Folders, PreferencesFollowXdgAndAreCreated) {
     EXPECT_EQ(platform::documentsFolder(), env.documents());
 }
 
+TEST(Folders, PathsInTheHomeFolderAreShownFromTilde) {
+    TestEnvironment env;
+    const QString home = env.home();
+    const std::pair<QString, QString> cases[] = {
+        {home + "/.config/kst.log", "~/.config/kst.log"},
+        {home + "-other/kst.log", home + "-other/kst.log"}, // a sibling that merely begins alike
+        {"/var/log/kst.log", "/var/log/kst.log"},
+        {home, home},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(platform::shortenedForDisplay(path), shown) << path.toStdString();
+}
+
 TEST(DarkMode, EnvironmentOverrides) {
     TestEnvironment env;
     env.setVariable("KESTROLA_APPEARANCE", "dark");

@@ -27,6 +27,7 @@ const TextCase kSample[] = {
     {&App::ltPanelTitle5, "App.ltPanelTitle5", "Other tags"},
     {&App::ltKeyword, "App.ltKeyword", "Keyword"},
     {&App::ltProcessedNone, "App.ltProcessedNone", "No files processed."},
+    {&App::ltProcessedFailed, "App.ltProcessedFailed", "%1 of them failed; see the log: %2"},
     {&App::ltCheckSubSecond, "App.ltCheckSubSecond", "Incorrect subsecond / burst sequence number"},
     {&App::ltCheckPattern, "App.ltCheckPattern",
      "'Date/Time from file/folder name' is selected, but there is no pattern for Year or Month given."},
@@ -111,7 +112,7 @@ TEST(TextTable, TheTableHoldsEveryTextOnceWithItsGetterNameAsKey) {
 #define KST_TEXT(name, english) keys.append(QStringLiteral("App." #name));
 #include "texts/TextTable.inc"
 #undef KST_TEXT
-    EXPECT_EQ(keys.size(), 155);
+    EXPECT_EQ(keys.size(), 156);
     EXPECT_EQ(keys.removeDuplicates(), 0);
     for (const QString& key : keys)
         EXPECT_TRUE(key.startsWith(QStringLiteral("App.lt"))) << key.toStdString();
