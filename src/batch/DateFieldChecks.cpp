@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "batch/LocalDates.h"
+#include "batch/NameTokens.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -190,8 +191,9 @@ DateRows checkNameSourceFields(BatchForm& form, QString& messages) {
 }
 
 bool patternHasYearAndMonth(const QString& pattern) {
-    return (pattern.contains(QStringLiteral("%Y")) || pattern.contains(QStringLiteral("%y"))) &&
-           pattern.contains(QStringLiteral("%m"));
+    const QString year = nameToken(NamePart::Year);
+    return (pattern.contains(year.toUpper()) || pattern.contains(year)) &&
+           pattern.contains(nameToken(NamePart::Month));
 }
 
 void checkExifDateField(const QString& tagName, QString& messages) {

@@ -1,6 +1,7 @@
 #include "batch/NameDates.h"
 
 #include "batch/DateFieldChecks.h"
+#include "batch/NameTokens.h"
 #include "batch/PathParts.h"
 
 #include <limits>
@@ -9,33 +10,10 @@ namespace batch {
 
 namespace {
 
-enum class Part { Year, Month, Day, Hour, Minute, Second, ImageNumber };
-
-constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max();
-
-struct Token {
-    char16_t letter; // lower-case
-    Part part;
-    int fileDigits;
-    int folderDigits;
-    qint64 folderLow; // a folder name's value in range
-    qint64 folderHigh;
-};
-
-constexpr Token kTokens[] = {
-    {u'y', Part::Year, 4, 4, 1800, 3000},
-    {u'm', Part::Month, 2, 2, 1, 12},
-    {u'd', Part::Day, 2, 2, 0, 31},
-    {u'h', Part::Hour, 2, 2, 0, 23},
-    {u'i', Part::Minute, 2, 2, 0, 59},
-    {u's', Part::Second, 2, 2, 0, 59},
-    {u'x', Part::ImageNumber, 6, 6, -kNoLimit, kNoLimit},
-};
-
-std::optional<Token> tokenOf(QChar letter) {
+std::optional<NameToken> tokenOf(QChar letter) {
     if (letter.unicode() > 0x7f) // "İ" lower-cases to "i", yet is no token letter
         return std::nullopt;
-    for (Token token : kTokens) {
+    for (NameToken token : kNameTokens) {
         if (letter.toLower() != QChar(token.letter))
             continue;
         if (letter == u'y') // the two-digit year of file names
@@ -74,28 +52,28 @@ qint64 withCentury(qint64 year) {
     return year;
 }
 
-qint64& partOf(NameReading& reading, Part part) {
+qint64& partOf(NameReading& reading, NamePart part) {
     switch (part) {
-    case Part::Year:
+    case NamePart::Year:
         return reading.parts.year;
-    case Part::Month:
+    case NamePart::Month:
         return reading.parts.month;
-    case Part::Day:
+    case NamePart::Day:
         return reading.parts.day;
-    case Part::Hour:
+    case NamePart::Hour:
         return reading.parts.hour;
-    case Part::Minute:
+    case NamePart::Minute:
         return reading.parts.minute;
-    case Part::Second:
+    case NamePart::Second:
         return reading.parts.second;
-    case Part::ImageNumber:
+    case NamePart::ImageNumber:
         break;
     }
     return reading.imageNumber;
 }
 
-bool isDatePart(Part part) {
-    return part == Part::Year || part == Part::Month || part == Part::Day;
+bool isDatePart(NamePart part) {
+    return part == NamePart::Year || part == NamePart::Month || part == NamePart::Day;
 }
 
 } // namespace
@@ -108,13 +86,13 @@ NameReading readName(const QString& name, const QString& pattern, NameRules rule
     for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
         if (pattern[i] != u'%')
             continue;
-        const std::optional<Token> token = tokenOf(pattern[i + 1]);
+        const std::optional<NameToken> token = tokenOf(pattern[i + 1]);
         if (!token)
             continue;
         const bool fileName = rules == NameRules::FileName;
         const qint64 value = readNumber(name, position, fileName ? token->fileDigits : token->folderDigits);
         if (fileName) {
-            partOf(reading, token->part) = token->part == Part::Year ? withCentury(value) : value;
+            partOf(reading, token->part) = token->part == NamePart::Year ? withCentury(value) : value;
             continue;
         }
         if (value < token->folderLow || value > token->folderHigh) {

@@ -6,9 +6,9 @@
 #include <QString>
 #include <optional>
 
-// Dates read out of a file's name or its folders' names by a pattern of "%" tokens: %Y or %y year,
-// %m month, %d day, %h hour, %i minute, %s second, %x image number (letter case ignored but for
-// %Y and %y in file names). Text before the first "%" is the character at which reading starts.
+// Dates read out of a file's name or its folders' names by a pattern of "%" tokens (batch/NameTokens.h;
+// letter case ignored but for %Y and %y in file names: %y reads a two-digit year there). Text before
+// the first "%" is the character at which reading starts.
 namespace batch {
 
 enum class NameRules {
