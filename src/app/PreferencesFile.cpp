@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/PreferencesLine.h"
+#include "app/RecentFields.h"
 #include "presets/PresetEntry.h"
 
 #include <vector>
@@ -46,13 +47,16 @@ struct Section {
     bool holdsPresets = false; // its lines are preset entries, whose fields the separator joins
 };
 
-Section recent(const char* name, QStringList App::*list) {
-    return {u'[' + QString::fromLatin1(name) + u']', Kind::Recent, list};
+// The fixed sections followed by one for each recent field.
+std::vector<Section> withRecentSections(std::vector<Section> fixed) {
+    for (const recentfields::RecentField& field : recentfields::all())
+        fixed.push_back({u'[' + QString::fromLatin1(field.key) + u']', Kind::Recent, field.list});
+    return fixed;
 }
 
 // In the order a save writes them.
 const std::vector<Section>& sections() {
-    static const std::vector<Section> all{
+    static const std::vector<Section> all = withRecentSections({
         {QStringLiteral("[artist]"), Kind::Entries, &App::setArtist, 0, true},
         {QStringLiteral("[keyword]"), Kind::Entries, &App::setKeywords, 0, true},
         {QStringLiteral("[adrbook]"), Kind::Flag},
@@ -63,21 +67,7 @@ const std::vector<Section>& sections() {
         {QStringLiteral("[numbers_digits]"), Kind::Digits},
         {QStringLiteral("[owntags]"), Kind::TrimmedEntries, &App::setOwnTags},
         {QStringLiteral("[paths]"), Kind::Paths},
-        recent("last10docnames", &App::last10docnames),
-        recent("last10artists", &App::last10artists),
-        recent("last10copyrights", &App::last10copyrights),
-        recent("last10EditEXIFdates", &App::last10EditEXIFdates),
-        recent("last10FilenamePatterns", &App::last10FilenamePatterns),
-        recent("last10CameraMakes", &App::last10CameraMakes),
-        recent("last10CameraModels", &App::last10CameraModels),
-        recent("last10EditExtraInfos", &App::last10EditExtraInfos),
-        recent("last10LensMakes", &App::last10LensMakes),
-        recent("last10LensModels", &App::last10LensModels),
-        recent("last10LensFocalMins", &App::last10LensFocalMins),
-        recent("last10LensFocalMaxs", &App::last10LensFocalMaxs),
-        recent("last10LensApertureFMins", &App::last10LensApertureFMins),
-        recent("last10LensApertureFMaxs", &App::last10LensApertureFMaxs),
-    };
+    });
     return all;
 }
 

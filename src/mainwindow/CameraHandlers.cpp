@@ -62,83 +62,83 @@ bool Window1::LensApertureFMax_KeyDown(ComboBox* box, const QString& key) {
 }
 
 void Window1::CameraMake_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10CameraMakes);
+    commitRecentValue(box);
 }
 
 void Window1::CameraMake_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10CameraMakes);
+    commitOnEnter(box, key);
 }
 
 void Window1::CameraModel_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10CameraModels);
+    commitRecentValue(box);
 }
 
 void Window1::CameraModel_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10CameraModels);
+    commitOnEnter(box, key);
 }
 
 void Window1::EditExtraInfo_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10EditExtraInfos);
+    commitRecentValue(box);
 }
 
 void Window1::EditExtraInfo_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10EditExtraInfos);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensMake_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10LensMakes);
+    commitRecentValue(box);
 }
 
 void Window1::LensMake_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensMakes);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensModel_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10LensModels);
+    commitRecentValue(box);
 }
 
 void Window1::LensModel_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensModels);
+    commitOnEnter(box, key);
 }
 
 // A focal length without an aperture gets the aperture "0.0", which the aperture's own list only
 // takes when that field itself is left.
 void Window1::LensFocalMin_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensFocalMins);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensFocalMin_FocusLost(ComboBox* box) {
     cleanLensNumber(box);
-    commitRecentValue(box, AppInstance()->last10LensFocalMins);
+    commitRecentValue(box);
     fillApertureWhenEmpty(box, LensApertureFMin);
 }
 
 void Window1::LensFocalMax_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensFocalMaxs);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensFocalMax_FocusLost(ComboBox* box) {
     cleanLensNumber(box);
-    commitRecentValue(box, AppInstance()->last10LensFocalMaxs);
+    commitRecentValue(box);
     fillApertureWhenEmpty(box, LensApertureFMax);
 }
 
 void Window1::LensApertureFMin_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensApertureFMins);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensApertureFMin_FocusLost(ComboBox* box) {
     cleanLensNumber(box);
     fillApertureWhenEmpty(LensFocalMin, box);
-    commitRecentValue(box, AppInstance()->last10LensApertureFMins);
+    commitRecentValue(box);
 }
 
 void Window1::LensApertureFMax_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10LensApertureFMaxs);
+    commitOnEnter(box, key);
 }
 
 void Window1::LensApertureFMax_FocusLost(ComboBox* box) {
     cleanLensNumber(box);
     fillApertureWhenEmpty(LensFocalMax, box);
-    commitRecentValue(box, AppInstance()->last10LensApertureFMaxs);
+    commitRecentValue(box);
 }

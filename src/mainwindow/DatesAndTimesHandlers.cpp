@@ -217,17 +217,17 @@ void Window1::checkDateTime() {
 }
 
 void Window1::EditFilenamePattern_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10FilenamePatterns, true);
+    commitRecentValue(box);
 }
 
 void Window1::EditFilenamePattern_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10FilenamePatterns, true);
+    commitOnEnter(box, key);
 }
 
 void Window1::EditEXIFdate_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10EditEXIFdates);
+    commitRecentValue(box);
 }
 
 void Window1::EditEXIFdate_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10EditEXIFdates);
+    commitOnEnter(box, key);
 }

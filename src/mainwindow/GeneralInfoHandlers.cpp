@@ -83,20 +83,20 @@ void Window1::PopupMenuRemove_SelectionChanged(PopupMenu* menu, const PopupRow& 
 
 void Window1::EditDocname_FocusLost(ComboBox* box) {
     if (CheckBoxRename->isChecked())
-        commitRecentValue(box, AppInstance()->last10docnames);
+        commitRecentValue(box);
 }
 
 void Window1::EditDocname_KeyUp(ComboBox* box, const QString& key) {
     if (CheckBoxRename->isChecked())
-        commitOnEnter(box, key, AppInstance()->last10docnames);
+        commitOnEnter(box, key);
 }
 
 void Window1::EditArtist_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10artists);
+    commitRecentValue(box);
 }
 
 void Window1::EditArtist_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10artists);
+    commitOnEnter(box, key);
 }
 
 // One body for the artist and the copyright: typing there leaves the chosen preset.
@@ -107,11 +107,11 @@ bool Window1::EditArtist_KeyDown(ComboBox*, const QString& key) {
 }
 
 void Window1::EditCopyright_FocusLost(ComboBox* box) {
-    commitRecentValue(box, AppInstance()->last10copyrights);
+    commitRecentValue(box);
 }
 
 void Window1::EditCopyright_KeyUp(ComboBox* box, const QString& key) {
-    commitOnEnter(box, key, AppInstance()->last10copyrights);
+    commitOnEnter(box, key);
 }
 
 bool Window1::EditCopyright_KeyDown(ComboBox* box, const QString& key) {

@@ -341,8 +341,9 @@ class Window1 : public QMainWindow, public MenuBarItems {
     void showFileDateNotice();
 
     // Combo boxes that remember their values.
-    void commitRecentValue(ComboBox* box, QStringList& list, bool caseSensitive = false);
-    void commitOnEnter(ComboBox* box, const QString& key, QStringList& list, bool caseSensitive = false);
+    // The list and letter-case rule come from the box's recent field.
+    void commitRecentValue(ComboBox* box);
+    void commitOnEnter(ComboBox* box, const QString& key);
     void cleanLensNumber(ComboBox* box);
     void fillApertureWhenEmpty(ComboBox* focal, ComboBox* aperture);
 

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "mainwindow/KeyText.h"
 #include "mainwindow/LensNumbers.h"
+#include "mainwindow/RecentFieldControls.h"
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/Window1.h"
 #include "presets/PresetKinds.h"
@@ -51,13 +52,15 @@ QStringList Window1::updateComboBox(ComboBox* box, QStringList& list, bool caseS
     return list;
 }
 
-void Window1::commitRecentValue(ComboBox* box, QStringList& list, bool caseSensitive) {
-    list = updateComboBox(box, list, caseSensitive);
+void Window1::commitRecentValue(ComboBox* box) {
+    const recentfields::RecentField* field = recentfields::fieldShownBy(*this, box);
+    if (field)
+        updateComboBox(box, AppInstance()->*field->list, field->comparison == Qt::CaseSensitive);
 }
 
-void Window1::commitOnEnter(ComboBox* box, const QString& key, QStringList& list, bool caseSensitive) {
+void Window1::commitOnEnter(ComboBox* box, const QString& key) {
     if (key == QChar(keytext::Enter) || key == QChar(keytext::Return))
-        commitRecentValue(box, list, caseSensitive);
+        commitRecentValue(box);
 }
 
 void Window1::cleanLensNumber(ComboBox* box) {

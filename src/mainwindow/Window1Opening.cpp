@@ -5,6 +5,7 @@
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/ListBox.h"
 #include "mainwindow/RadioButton.h"
+#include "mainwindow/RecentFieldControls.h"
 #include "mainwindow/TempFiles.h"
 #include "mainwindow/Window1.h"
 #include "platform/DarkMode.h"
@@ -63,24 +64,8 @@ void Window1::Event_Opening() {
 
 void Window1::fillRecentValueCombos() {
     const App* app = AppInstance();
-    const std::pair<ComboBox*, const QStringList&> combos[] = {
-        {EditDocname, app->last10docnames},
-        {EditArtist, app->last10artists},
-        {EditCopyright, app->last10copyrights},
-        {EditEXIFdate, app->last10EditEXIFdates},
-        {EditFilenamePattern, app->last10FilenamePatterns},
-        {CameraMake, app->last10CameraMakes},
-        {CameraModel, app->last10CameraModels},
-        {EditExtraInfo, app->last10EditExtraInfos},
-        {LensMake, app->last10LensMakes},
-        {LensModel, app->last10LensModels},
-        {LensFocalMin, app->last10LensFocalMins},
-        {LensFocalMax, app->last10LensFocalMaxs},
-        {LensApertureFMin, app->last10LensApertureFMins},
-        {LensApertureFMax, app->last10LensApertureFMaxs},
-    };
-    for (const auto& [combo, values] : combos)
-        combo->addItems(values);
+    for (const recentfields::RecentFieldControl& entry : recentfields::controls())
+        (this->*entry.control)->addItems(app->*entry.field->list);
 }
 
 void Window1::fillRemovalMenu() {
