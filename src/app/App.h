@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "texts/AppTexts.h"
+
 namespace platform {
 class Shell;
 }
@@ -19,8 +21,9 @@ struct AppleEvent {
     std::optional<QStringList> documents;
 };
 
-// The one application object: the program's shared state and its shared operations.
-class App : public QObject {
+// The one application object: the program's shared state and its shared operations. It offers the user
+// texts as App::ltCancel() and the rest.
+class App : public QObject, public AppTexts {
     Q_OBJECT
   public:
     App();
@@ -90,11 +93,6 @@ class App : public QObject {
     void showMessage(const QString& text, const QString& kind);
     QString sortKeywords(const QString& text);
     QString splitKeywords(const QString& text, const QString& separator);
-
-    // --- User texts: App::ltCancel() and the rest, one getter per text -------------------------
-#define KST_TEXT(name, english) static QString name(const QString& language = QString());
-#include "texts/TextTable.inc"
-#undef KST_TEXT
 
     // --- Application services ---------------------------------------------------------------------
     static QString ShortVersion() {
