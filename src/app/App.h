@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "texts/AppTexts.h"
+#include "texts/Modes.h"
 
 namespace platform {
 class Shell;
@@ -61,7 +62,7 @@ class App : public QObject, public AppTexts {
     QString pathToSetfile;
     QString pathToTemp;
     QList<qint64> previewWin;
-    qint64 removeData = 0;
+    RemovalChoice removeData = RemovalChoice::None;
     QStringList setArtist;
     QStringList setCamera;
     QStringList setCoords;
@@ -71,7 +72,7 @@ class App : public QObject, public AppTexts {
     QStringList setNumbers;
     QStringList setOwnTags;
     QStringList theFiles;
-    qint64 useDate = 0;
+    DateSourceChoice useDate = DateSourceChoice::DateFields;
 
     // --- Events and menu actions ----------------------------------------------------------------
     bool Event_AppleEventReceived(const AppleEvent& event, const QString& eventClass, const QString& eventId);
@@ -85,12 +86,12 @@ class App : public QObject, public AppTexts {
     void GetPathExiftool(const QString& path);
     void GetPathFfmpeg(const QString& path);
     void GetPathLibraw(const QString& path);
-    void initFields(const QString& mode);
+    void initFields(ResetMode mode);
     void initSidebar();
-    void Preferences(const QString& mode);
+    void Preferences(PreferencesAction mode);
     void processBatch();
     QStringList readEXIF(platform::Shell* shell, qint64 index, const QString& tagName);
-    void showMessage(const QString& text, const QString& kind);
+    void showMessage(const QString& text, MessageKind kind);
     QString sortKeywords(const QString& text);
     QString splitKeywords(const QString& text, const QString& separator);
 
