@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "texts/AppTexts.h"
+#include "texts/Modes.h"
+
 namespace platform {
 class Shell;
 }
@@ -19,8 +22,9 @@ struct AppleEvent {
     std::optional<QStringList> documents;
 };
 
-// The one application object: the program's shared state and its shared operations.
-class App : public QObject {
+// The one application object: the program's shared state and its shared operations. It offers the user
+// texts as App::ltCancel() and the rest.
+class App : public QObject, public AppTexts {
     Q_OBJECT
   public:
     App();
@@ -58,7 +62,7 @@ class App : public QObject {
     QString pathToSetfile;
     QString pathToTemp;
     QList<qint64> previewWin;
-    qint64 removeData = 0;
+    RemovalChoice removeData = RemovalChoice::None;
     QStringList setArtist;
     QStringList setCamera;
     QStringList setCoords;
@@ -68,7 +72,7 @@ class App : public QObject {
     QStringList setNumbers;
     QStringList setOwnTags;
     QStringList theFiles;
-    qint64 useDate = 0;
+    DateSourceChoice useDate = DateSourceChoice::DateFields;
 
     // --- Events and menu actions ----------------------------------------------------------------
     bool Event_AppleEventReceived(const AppleEvent& event, const QString& eventClass, const QString& eventId);
@@ -82,19 +86,14 @@ class App : public QObject {
     void GetPathExiftool(const QString& path);
     void GetPathFfmpeg(const QString& path);
     void GetPathLibraw(const QString& path);
-    void initFields(const QString& mode);
+    void initFields(ResetMode mode);
     void initSidebar();
-    void Preferences(const QString& mode);
+    void Preferences(PreferencesAction mode);
     void processBatch();
     QStringList readEXIF(platform::Shell* shell, qint64 index, const QString& tagName);
-    void showMessage(const QString& text, const QString& kind);
+    void showMessage(const QString& text, MessageKind kind);
     QString sortKeywords(const QString& text);
     QString splitKeywords(const QString& text, const QString& separator);
-
-    // --- User texts: App::ltCancel() and the rest, one getter per text -------------------------
-#define KST_TEXT(name, english) static QString name(const QString& language = QString());
-#include "texts/TextTable.inc"
-#undef KST_TEXT
 
     // --- Application services ---------------------------------------------------------------------
     static QString ShortVersion() {

@@ -71,11 +71,11 @@ void App::initSidebar() {
             preview->close();
 }
 
-void App::initFields(const QString& mode) {
+void App::initFields(ResetMode mode) {
     initSidebar();
     theFiles.clear();
     Window1* window = Window1Instance();
     showEmptyFileList(window->FileList);
-    if (mode.compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0)
+    if (mode == ResetMode::All)
         resetFormFields(window);
 }

@@ -18,10 +18,11 @@ constexpr int kExitWithoutPreferences = 1;
 // and the program ends with an error code.
 bool readPreferencesOrQuit(App& app) {
     try {
-        app.Preferences(QStringLiteral("R"));
+        app.Preferences(PreferencesAction::Read);
         return true;
     } catch (const platform::IOException& error) {
-        app.showMessage(App::ltMsgPrefsUnreadable().arg(QString::fromStdString(error.what())), QString());
+        app.showMessage(App::ltMsgPrefsUnreadable().arg(QString::fromStdString(error.what())),
+                        MessageKind::Notice);
         app.Quit(kExitWithoutPreferences);
         return false;
     }
@@ -59,7 +60,7 @@ void App::Event_Opening() {
     const auto tags = parseWritableTags(shell.result());
     shell.close();
     if (!tags) {
-        showMessage(ltMsgExiftool2(), QString());
+        showMessage(ltMsgExiftool2(), MessageKind::Notice);
         Quit();
         return;
     }
@@ -67,6 +68,6 @@ void App::Event_Opening() {
 
     pathToTemp = platform::documentsFolder() + u'/';
     versioncheck::run(*this);
-    useDate = 0;
-    removeData = 0;
+    useDate = DateSourceChoice::DateFields;
+    removeData = RemovalChoice::None;
 }

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isMode(const QString& mode, const char* letter) {
-    return QString::compare(mode, QLatin1String(letter), Qt::CaseInsensitive) == 0;
-}
-
 // The system's error code of the failed operation, or a generic one where Qt refused on its own.
 int lastErrorNumber() {
     return errno != 0 ? errno : EIO;
@@ -42,14 +38,14 @@ QStringList readOrThrow(const QString& path) {
 
 // Errors of the file operations go on to the caller as platform::IOException. A failed read leaves
 // every setting but alwAdrbook as it was; a failed save leaves the old file as it was.
-void App::Preferences(const QString& mode) {
+void App::Preferences(PreferencesAction mode) {
     const QString path = platform::preferencesFile(preferencesFileName);
-    if (isMode(mode, "R")) {
+    if (mode == PreferencesAction::Read) {
         alwAdrbook = true;
         if (!QFileInfo::exists(path))
             writeOrThrow(path, defaultPreferencesLines());
         readPreferencesLines(*this, readOrThrow(path));
-    } else if (isMode(mode, "S")) {
+    } else {
         writeOrThrow(path, savedPreferencesLines(*this));
     }
 }

@@ -5,7 +5,7 @@ void App::GetPathExiftool(const QString& path) {
     pathToExiftool = ToolLocator::fromEnvironment().locate(ToolLocator::exiftool(), path);
     if (!pathToExiftool.isEmpty())
         return;
-    showMessage(ltMsgExiftool1(), QString());
+    showMessage(ltMsgExiftool1(), MessageKind::Notice);
     Quit();
 }
 

@@ -97,15 +97,14 @@ void Message::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void App::showMessage(const QString& text, const QString& kind) {
+void App::showMessage(const QString& text, MessageKind kind) {
     setWaitCursor(false);
     Message* dialog = MessageInstance();
     dialog->StaticText1->setText(Message::displayText(text));
-    const bool question = kind.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
-    const bool progress = kind.compare(QStringLiteral("P"), Qt::CaseInsensitive) == 0;
+    const bool question = kind == MessageKind::Question;
     dialog->PushButton2->setVisible(question);
     dialog->PushButton2->setEnabled(question);
-    if (progress) {
+    if (kind == MessageKind::Progress) {
         dialog->show();
         dialog->raise();
         return;

@@ -49,7 +49,7 @@ void OpenDefaultWindow() {
 void InstallErrorReporter() {
     platform::setUnhandledErrorReporter([](const QString& what) {
         if (App* app = AppInstance())
-            app->showMessage(App::ltErrUnexpected() + u'\r' + what, QString());
+            app->showMessage(App::ltErrUnexpected() + u'\r' + what, MessageKind::Notice);
     });
 }
 

@@ -84,7 +84,7 @@ void run(App& app) {
     if (!notice)
         return;
     app.msgOK = 0; // only a fresh OK opens the page
-    app.showMessage(*notice, QStringLiteral("C"));
+    app.showMessage(*notice, MessageKind::Question);
     if (app.msgOK == 1)
         pageOpenerSlot()(siteAddress(kProductPage));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Modes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,8 +73,8 @@ struct BatchForm {
     QList<OwnTagRow> EditOwnTags;
 
     // Application object
-    qint64 removeData = 0; // 0 none, 1 EXIF/IPTC/XMP, 2 all removable tags
-    qint64 useDate = 0;
+    RemovalChoice removeData = RemovalChoice::None;
+    DateSourceChoice useDate = DateSourceChoice::DateFields;
     qint64 isStatic = 0;  // the date mode: 0 interval, otherwise a fixed shift
     QStringList exifTags; // writable tag names, lower-cased
     QString pathToExiftool;

@@ -32,7 +32,7 @@ void BatchRun::runSteps() {
     m_form = formFromWindow(m_window, m_app);
     const QString checkMessages = checkFields();
     if (!checkMessages.isEmpty()) {
-        m_app.showMessage(checkMessages, QString());
+        m_app.showMessage(checkMessages, MessageKind::Notice);
         return;
     }
     const RunArguments run = buildRunArguments(m_form);
@@ -46,13 +46,13 @@ void BatchRun::runSteps() {
     anyChanged = runPasses() || anyChanged;
     if (anyChanged || m_failedCount > 0)
         reportEnd(listedCount);
-    m_app.initFields(QStringLiteral("N"));
+    m_app.initFields(ResetMode::FileList);
 }
 
 QString BatchRun::checkFields() {
     QString checkMessages;
     checkDateFields(checkMessages);
-    if (m_form.removeData == 0) {
+    if (m_form.removeData == RemovalChoice::None) {
         checkMessages += geotagCheckMessages(m_form.GeoLatitude, m_form.GeoLongitude, m_form.GeoElevation);
         checkRenameName(checkMessages);
     }
@@ -97,7 +97,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
     FileArguments file;
     takeFileDate(index, entry, runner.shell(), file);
-    if (m_form.removeData == 0)
+    if (m_form.removeData == RemovalChoice::None)
         addDateArguments(fileType, file);
     const QStringList dateArgs = file.dateArgs;
     const FileOutcome outcome =

@@ -15,8 +15,8 @@ namespace batch {
 
 namespace {
 
-bool readsSetToRowPerFile(qint64 useDate) {
-    return useDate == 3 || useDate == 4;
+bool readsSetToRowPerFile(DateSourceChoice useDate) {
+    return useDate == DateSourceChoice::FileName || useDate == DateSourceChoice::FolderNames;
 }
 
 // The file's date from the tag reader's items, moved by the shift. before: the time the file had

@@ -27,7 +27,7 @@ bool BatchRun::renameFiles() {
     hooks.preserveModificationDate = [this] { return m_window.CheckBoxPreserve->isChecked(); };
     hooks.report = [this](const QString& text) {
         // The report waits for OK; with two or more files the progress note comes back afterwards.
-        m_app.showMessage(text, QString());
+        m_app.showMessage(text, MessageKind::Notice);
         if (m_app.theFiles.size() >= 2)
             showProgressNote(m_app);
     };

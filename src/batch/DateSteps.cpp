@@ -13,14 +13,6 @@ namespace batch {
 
 namespace {
 
-constexpr qint64 kNewDates = 0;
-constexpr qint64 kBirthTime = 1;
-constexpr qint64 kModificationTime = 2;
-constexpr qint64 kFileName = 3;
-constexpr qint64 kFolderNames = 4;
-constexpr qint64 kTag = 5;
-constexpr qint64 kSidecar = 6;
-
 NameDefaults nameDefaults(const BatchForm& form) {
     return {readDateField(form.EditDay).value, readDateField(form.EditHour).value,
             readDateField(form.EditMinute).value, readDateField(form.EditSecond).value,
@@ -40,16 +32,16 @@ void DateSteps::check(BatchForm& form, QString& checkMessages) {
     m_source = form.useDate;
     m_dates = {};
     m_dates.isStatic = form.isStatic;
-    if (m_source == kNewDates) {
+    if (m_source == DateSourceChoice::DateFields) {
         const DateRows rows = checkDateRows(form, form.isStatic == 0, checkMessages);
         if (checkMessages.isEmpty())
             m_dates = datesFromRows(rows, form.isStatic);
-    } else if (m_source == kFileName || m_source == kFolderNames) {
+    } else if (m_source == DateSourceChoice::FileName || m_source == DateSourceChoice::FolderNames) {
         const DateRows rows = checkNameSourceFields(form, checkMessages);
         m_dates.burstStep = rows.burstStep;
         if (checkMessages.isEmpty())
             m_dates.intervalSeconds = intervalSecondsOf(rows);
-    } else if (m_source == kTag) {
+    } else if (m_source == DateSourceChoice::Tag) {
         checkExifDateField(form.EditEXIFdate, checkMessages);
     }
 }
@@ -58,19 +50,19 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
                              FileArguments& file) {
     m_fileHasDate = true;
     switch (m_source) {
-    case kBirthTime:
-    case kModificationTime: {
+    case DateSourceChoice::BirthTime:
+    case DateSourceChoice::ModifyTime: {
         const QFileInfo info(entry);
         m_dates.dateText =
-            fileSystemDateText(m_source == kBirthTime ? info.birthTime() : info.lastModified());
+            fileSystemDateText(m_source == DateSourceChoice::BirthTime ? info.birthTime() : info.lastModified());
         m_dates.burstNumber = 0;
         m_dates.isStatic = 0;
         return true;
     }
-    case kFileName:
-    case kFolderNames: {
+    case DateSourceChoice::FileName:
+    case DateSourceChoice::FolderNames: {
         const QString pattern = form.EditFilenamePattern.trimmed();
-        const std::optional<NameReading> reading = m_source == kFileName
+        const std::optional<NameReading> reading = m_source == DateSourceChoice::FileName
                                                        ? std::optional(readFileName(entry, pattern))
                                                        : readFolderNames(entry, pattern);
         if (!reading)
@@ -78,7 +70,7 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
         m_fileHasDate = takeNameDate(m_dates, *reading, nameDefaults(form));
         return m_fileHasDate;
     }
-    case kTag: {
+    case DateSourceChoice::Tag: {
         const QString value = readTag(form.EditEXIFdate);
         if (value == QStringLiteral("0"))
             return false; // the file lacks the tag: the date of the file before stays
@@ -91,7 +83,7 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
         m_dates.isStatic = 0;
         return true;
     }
-    case kSidecar:
+    case DateSourceChoice::JsonSidecar:
         return takeSidecarDate(entry, file);
     default:
         return false;

@@ -45,7 +45,7 @@ class DateSteps {
     bool takeSidecarDate(const QString& entry, FileArguments& file);
 
     RunDates m_dates;
-    qint64 m_source = 0;
+    DateSourceChoice m_source = DateSourceChoice::DateFields;
     bool m_fileHasDate = true;
     QHash<qsizetype, QStringList> m_shifted;
 };

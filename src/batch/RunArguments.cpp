@@ -6,17 +6,17 @@
 
 namespace batch {
 
-QStringList removalArguments(qint64 removeData) {
-    if (removeData == 1)
+QStringList removalArguments(RemovalChoice removeData) {
+    if (removeData == RemovalChoice::ExifIptcXmp)
         return {QStringLiteral("-EXIF:all="), QStringLiteral("-IPTC:all="), QStringLiteral("-XMP:all=")};
-    if (removeData == 2)
+    if (removeData == RemovalChoice::AllRemovable)
         return {QStringLiteral("-all=")};
     return {};
 }
 
 RunArguments buildRunArguments(const BatchForm& form, const KeywordNormaliser& normalise) {
     RunArguments run;
-    if (form.removeData > 0) {
+    if (form.removeData != RemovalChoice::None) {
         run.metaArgs = removalArguments(form.removeData);
         return run;
     }

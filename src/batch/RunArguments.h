@@ -16,7 +16,7 @@ struct RunArguments {
 };
 
 // "-EXIF:all=", "-IPTC:all=", "-XMP:all=" for mode 1, "-all=" for mode 2, nothing otherwise.
-QStringList removalArguments(qint64 removeData);
+QStringList removalArguments(RemovalChoice removeData);
 
 // The run-wide groups of a form that passed its checks. metaArgs holds caption, artist and copyright,
 // camera and lens, keywords, document name and comment in this order. With a removal chosen only the

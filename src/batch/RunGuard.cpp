@@ -29,7 +29,7 @@ void RunGuard::showProgressNote() {
 
 void showProgressNote(App& app) {
     MessageInstance()->PushButton1->setVisible(false);
-    app.showMessage(App::ltProcessing(), QStringLiteral("P"));
+    app.showMessage(App::ltProcessing(), MessageKind::Progress);
 }
 
 } // namespace batch

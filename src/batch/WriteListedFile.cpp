@@ -8,7 +8,7 @@ namespace batch {
 
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie, IptcStorageReader& iptcStorage) {
-    if (form.removeData > 0) {
+    if (form.removeData != RemovalChoice::None) {
         FileArguments kept;
         kept.sidecarPosition = std::move(file.sidecarPosition);
         file = std::move(kept);

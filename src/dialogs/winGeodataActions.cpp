@@ -23,7 +23,7 @@ std::optional<PickedPosition> readPosition(platform::HtmlViewer* viewer) {
     const QString value = viewer->EvaluateJavaScript(QStringLiteral("zzadr"), winGeodata::kReadTimeoutMs);
     std::optional<PickedPosition> picked = readPickedPosition(value);
     if (!picked)
-        AppInstance()->showMessage(App::ltErrorGeo(), QString());
+        AppInstance()->showMessage(App::ltErrorGeo(), MessageKind::Notice);
     return picked;
 }
 
@@ -66,7 +66,7 @@ void winGeodata::BtnSetPref3_Pressed(QPushButton* button) {
     storeDefaultCoordinate(app->setCoords, 0, picked->latitude);
     storeDefaultCoordinate(app->setCoords, 1, picked->longitude);
     try {
-        app->Preferences(QStringLiteral("S"));
+        app->Preferences(PreferencesAction::Save);
     } catch (...) {
         app->setCoords =
             before; // not stored: the defaults stay as they were, and the button can be pressed again

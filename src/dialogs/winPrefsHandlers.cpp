@@ -125,7 +125,7 @@ void winPrefs::PushButton1_Pressed(QPushButton*) {
     bool quitAfterSaving = false;
     try {
         quitAfterSaving = applyContactsPermission(before.alwAdrbook);
-        app.Preferences(QStringLiteral("S"));
+        app.Preferences(PreferencesAction::Save);
     } catch (...) {
         before.applyTo(app); // a failed write keeps nothing of this Save; the dialog stays open
         throw;
@@ -145,7 +145,7 @@ bool winPrefs::applyContactsPermission(bool allowedBefore) {
     if (allowedBefore || !chkAlwAdrbook->isChecked() || app.alwAdrbook)
         return false;
     app.alwAdrbook = true;
-    app.showMessage(App::ltMsgContacts(), QString());
+    app.showMessage(App::ltMsgContacts(), MessageKind::Notice);
     return true;
 }
 

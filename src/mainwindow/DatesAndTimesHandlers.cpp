@@ -148,7 +148,7 @@ void Window1::showFileDateNotice() {
 
 void Window1::PopupMenuDates_SelectionChanged(PopupMenu* menu, const PopupRow& item) {
     if (item.index >= 0 && menu->count() > 0) {
-        AppInstance()->useDate = item.index;
+        AppInstance()->useDate = static_cast<DateSourceChoice>(item.index);
         applyDateSource(item.index);
     }
     checkDateTime();
@@ -207,7 +207,7 @@ void Window1::checkDateTime() {
         app->isStatic = 0;
         return;
     }
-    if (app->useDate == 0)
+    if (app->useDate == DateSourceChoice::DateFields)
         setTextColour(StaticText16, platform::isDarkMode() ? designcolours::darkModeWarning()
                                                            : designcolours::lightModeWarning());
     else

@@ -42,9 +42,9 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
     app->initSidebar();
     const QString name = item->objectName().toLower();
     if (name == QStringLiteral("tbstartover")) {
-        app->initFields(QStringLiteral("A"));
+        app->initFields(ResetMode::All);
     } else if (name == QStringLiteral("tbprocess")) {
-        app->Preferences(QStringLiteral("S"));
+        app->Preferences(PreferencesAction::Save);
         app->processBatch();
     }
 }
@@ -52,9 +52,9 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
 // A removal of tags is chosen on the first page: the window stays there.
 void Window1::TabPanel1_PanelChanged(QTabWidget* panel) {
     App* app = AppInstance();
-    if (app->removeData >= 1 && panel->currentIndex() != 0)
+    if (app->removeData != RemovalChoice::None && panel->currentIndex() != 0)
         panel->setCurrentIndex(0);
-    app->Preferences(QStringLiteral("S"));
+    app->Preferences(PreferencesAction::Save);
 }
 
 // With no row selected the list takes every key, except that Tab and Shift+Tab still move the focus
@@ -75,7 +75,7 @@ bool Window1::FileList_KeyDown(ListBox* list, const QString& key) {
         const QList<int> rows = selectedRows(list);
         app->msgOK = 1;
         if (rows.size() > MostPreviewsWithoutAsking)
-            app->showMessage(App::ltMsg10images(), QStringLiteral("C"));
+            app->showMessage(App::ltMsg10images(), MessageKind::Question);
         if (app->msgOK != 0) {
             const WaitCursor waiting(*app);
             for (const int row : rows)

@@ -58,7 +58,7 @@ void Window1::PopupMenuArtist_SelectionChanged(PopupMenu*, const PopupRow&) {
 void Window1::PopupMenuRemove_SelectionChanged(PopupMenu* menu, const PopupRow& item) {
     if (item.index < 0 || menu->count() == 0)
         return;
-    AppInstance()->removeData = item.index;
+    AppInstance()->removeData = static_cast<RemovalChoice>(item.index);
     if (item.index == 0) {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  EditCaption, CheckBoxAutoFill1, EditDocname, CheckBoxRename, CheckBoxAutoFill,

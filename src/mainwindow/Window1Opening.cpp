@@ -57,7 +57,7 @@ void Window1::Event_Opening() {
     m_dropTypes = MediaFileTypes::All();
     setAcceptDrops(true);
 
-    app->initFields(QStringLiteral("N"));
+    app->initFields(ResetMode::FileList);
     checkDateTime();
     lblVersion->setText(QStringLiteral("v") + App::ShortVersion());
 }

@@ -53,7 +53,7 @@ winDrawer* newPreview(App& app, qint64 row, const QString& file, const QString& 
     preview->fillTags(app.exifData);
     const bool movie = previewkind::isMovie(fileType, previewkind::mimeTypeFromDump(app.exifData));
 
-    ThumbnailMaker maker(tools, [&app](const QString& text) { app.showMessage(text, QString()); });
+    ThumbnailMaker maker(tools, [&app](const QString& text) { app.showMessage(text, MessageKind::Notice); });
     Thumbnail thumbnail =
         maker.make({file, movie, app.pathTodcraw, app.pathToffmpeg, app.pathToTemp,
                     preview->ImageWell1->width(), pictureorientation::fromDump(app.exifData)});

@@ -54,7 +54,7 @@ void choose(const PresetKind& kind, int row) {
 // with selectName, so that its rows still show the presets of the list that has changed.
 void writePreferences(const PresetKind& kind, const QString& selectName) {
     try {
-        AppInstance()->Preferences(QStringLiteral("S"));
+        AppInstance()->Preferences(PreferencesAction::Save);
     } catch (...) {
         buildMenu(kind, selectName);
         throw;

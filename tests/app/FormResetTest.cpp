@@ -61,7 +61,7 @@ TEST(FormReset, InitSidebarClosesEveryPreviewAndNothingElse) {
 TEST(FormReset, EveryModeEmptiesTheListOnlyStartOverClearsFields) {
     App app;
     Window1* window = Window1Instance();
-    for (const QString& mode : {QStringLiteral("N"), QStringLiteral("A")}) {
+    for (const ResetMode mode : {ResetMode::FileList, ResetMode::All}) {
         app.theFiles = {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg")};
         window->showFileList();
         window->ProcInfo->setText(QStringLiteral("Processing finished"));
@@ -78,7 +78,7 @@ TEST(FormReset, EveryModeEmptiesTheListOnlyStartOverClearsFields) {
         EXPECT_EQ(window->FileList->columnCount(), 1);
         EXPECT_EQ(window->FileList->columnWidths(), QStringLiteral("100%"));
 
-        const bool startOver = mode == QStringLiteral("A");
+        const bool startOver = mode == ResetMode::All;
         EXPECT_EQ(window->ProcInfo->text(), startOver ? QString() : QStringLiteral("Processing finished"));
         EXPECT_EQ(window->EditKeyword->toPlainText(), startOver ? QString() : QStringLiteral("cat, dog"));
         EXPECT_EQ(window->CheckBoxRemove->isChecked(), !startOver);

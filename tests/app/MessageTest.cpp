@@ -31,16 +31,16 @@ const ModalSeam::Answer pressCancel = ModalSeam::pressButton(QStringLiteral("Pus
 
 TEST_F(MessageTest, KindsDecideTheButtonsAndTheAnswer) {
     struct Case {
-        QString kind;
+        MessageKind kind;
         ModalSeam::Answer answer;
         QStringList buttons;
         qint64 msgOK;
     };
+    const QStringList okAndCancel = {QStringLiteral("PushButton1"), QStringLiteral("PushButton2")};
     const Case cases[] = {
-        {QStringLiteral("C"), pressOK, {QStringLiteral("PushButton1"), QStringLiteral("PushButton2")}, 1},
-        {QStringLiteral("C"), pressCancel, {QStringLiteral("PushButton1"), QStringLiteral("PushButton2")}, 0},
-        {QString(), pressOK, {QStringLiteral("PushButton1")}, 1},
-        {QStringLiteral("X"), pressOK, {QStringLiteral("PushButton1")}, 1},
+        {MessageKind::Question, pressOK, okAndCancel, 1},
+        {MessageKind::Question, pressCancel, okAndCancel, 0},
+        {MessageKind::Notice, pressOK, {QStringLiteral("PushButton1")}, 1},
     };
     for (const Case& c : cases) {
         ModalSeam::reset();
@@ -48,8 +48,8 @@ TEST_F(MessageTest, KindsDecideTheButtonsAndTheAnswer) {
         ModalSeam::queueAnswer(c.answer);
         app.showMessage(QStringLiteral("Question?"), c.kind);
         ASSERT_EQ(ModalSeam::showings().size(), 1);
-        EXPECT_EQ(ModalSeam::showings()[0].buttons, c.buttons) << c.kind.toStdString();
-        EXPECT_EQ(app.msgOK, c.msgOK) << c.kind.toStdString();
+        EXPECT_EQ(ModalSeam::showings()[0].buttons, c.buttons) << static_cast<int>(c.kind);
+        EXPECT_EQ(app.msgOK, c.msgOK) << static_cast<int>(c.kind);
     }
 }
 
@@ -64,12 +64,12 @@ TEST_F(MessageTest, ClosedWithoutButtonKeepsTheOldAnswer) {
         // The program closes it without a button, as the end of a batch run closes its note.
         MessageInstance()->Close();
     });
-    app.showMessage(QStringLiteral("x"), QStringLiteral("C"));
+    app.showMessage(QStringLiteral("x"), MessageKind::Question);
     EXPECT_EQ(app.msgOK, 5);
 
     // Return presses the default button, OK.
     ModalSeam::queueAnswer([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
-    app.showMessage(QStringLiteral("x"), QStringLiteral("C"));
+    app.showMessage(QStringLiteral("x"), MessageKind::Question);
     EXPECT_EQ(app.msgOK, 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(MessageTest, TextIsShownLiterallyWithCarriageReturnsAsLineBreaks) {
         shown = dialog->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
         pressOK(dialog);
     });
-    app.showMessage(QStringLiteral("<b>bold?</b>\rsecond & third"), QString());
+    app.showMessage(QStringLiteral("<b>bold?</b>\rsecond & third"), MessageKind::Notice);
     EXPECT_EQ(shown, QStringLiteral("<b>bold?</b>\nsecond & third"));
     auto* label = MessageInstance()->StaticText1;
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
@@ -90,7 +90,7 @@ TEST_F(MessageTest, ProgressNoteReturnsAtOnceAndOKComesBackForAWaitingMessage) {
     Message* note = MessageInstance();
     note->PushButton1->setVisible(false);
     app.setWaitCursor(true);
-    app.showMessage(QStringLiteral("Processing..."), QStringLiteral("P"));
+    app.showMessage(QStringLiteral("Processing..."), MessageKind::Progress);
     EXPECT_FALSE(app.waitCursorShown());
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
     EXPECT_TRUE(note->isVisible());
@@ -99,7 +99,7 @@ TEST_F(MessageTest, ProgressNoteReturnsAtOnceAndOKComesBackForAWaitingMessage) {
 
     // A waiting message while the note is up reuses the dialog and can still be closed.
     ModalSeam::queueAnswer(pressOK);
-    app.showMessage(QStringLiteral("Problem"), QString());
+    app.showMessage(QStringLiteral("Problem"), MessageKind::Notice);
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].buttons, QStringList{QStringLiteral("PushButton1")});
 }

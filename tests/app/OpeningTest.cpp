@@ -49,8 +49,8 @@ class Opening : public ::testing::Test {
 TEST_F(Opening, BringsTheProgramIntoItsWorkingState) {
     app.errMsg = QStringLiteral("old");
     app.theFiles << QStringLiteral("/old.jpg");
-    app.useDate = 3;
-    app.removeData = 2;
+    app.useDate = DateSourceChoice::FileName;
+    app.removeData = RemovalChoice::AllRemovable;
     app.Event_Opening();
 
     EXPECT_FALSE(app.quitRequested());
@@ -68,8 +68,8 @@ TEST_F(Opening, BringsTheProgramIntoItsWorkingState) {
     EXPECT_TRUE(app.exifTags.contains(QStringLiteral("datetimeoriginal")));
     EXPECT_EQ(app.pathToTemp, QDir(env.documents()).absolutePath() + u'/');
     EXPECT_EQ(app.appVersion, 109);
-    EXPECT_EQ(app.useDate, 0);
-    EXPECT_EQ(app.removeData, 0);
+    EXPECT_EQ(app.useDate, DateSourceChoice::DateFields);
+    EXPECT_EQ(app.removeData, RemovalChoice::None);
 }
 
 // Without ExifTool, or with an answer to "-listw" that is no tag listing, the opening shows one
@@ -109,13 +109,13 @@ TEST_F(Opening, VersionNoticeComesLastButOne) {
     ModalSeam::queueAnswer([this](QDialog* dialog) {
         EXPECT_EQ(app.exifTags, QStringList{QStringLiteral("artist")});
         EXPECT_FALSE(app.pathToTemp.isEmpty());
-        app.useDate = 4; // the last step comes after the notice
+        app.useDate = DateSourceChoice::FolderNames; // the last step comes after the notice
         ModalSeam::pressButton(QStringLiteral("PushButton2"))(dialog);
     });
     app.Event_Opening();
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_TRUE(ModalSeam::showings()[0].text.contains(QStringLiteral("(v11.0)")));
-    EXPECT_EQ(app.useDate, 0);
+    EXPECT_EQ(app.useDate, DateSourceChoice::DateFields);
     EXPECT_FALSE(app.quitRequested());
 }
 

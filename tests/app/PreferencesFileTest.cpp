@@ -158,7 +158,7 @@ TEST(PreferencesFile, FreshFolderGetsFileOfDefaultsAndReadsItBack) {
     QDir(env.config()).removeRecursively(); // the preferences folder itself is made when missing
     App app;
     fillEverySetting(app);
-    app.Preferences("R");
+    app.Preferences(PreferencesAction::Read);
 
     EXPECT_EQ(readBytes(prefsPath(env)), fileOfDefaults);
     Settings expected =
@@ -261,7 +261,7 @@ TEST(PreferencesFile, ReadingRules) {
         writeBytes(prefsPath(env), c.file);
         App app;
         fillEverySetting(app);
-        app.Preferences("R");
+        app.Preferences(PreferencesAction::Read);
         expectSettings(app, c.expected, c.name);
         EXPECT_EQ(readBytes(prefsPath(env)), c.file) << c.name << ": reading leaves an existing file alone";
     }
@@ -279,7 +279,7 @@ TEST(PreferencesFile, SaveWritesTheSavedLayout) {
     app.setDigits = "0-3";
     app.pathToExiftool = "\"/usr/bin/exiftool\"";
     app.last10docnames = {"doc", "", "doc 2"};
-    app.Preferences("S");
+    app.Preferences(PreferencesAction::Save);
 
     const QByteArray expected = "\n[artist]\nAnn{\x01}Ann B\nBob\n"
                                 "\n[keyword]\n"
@@ -327,32 +327,27 @@ TEST(PreferencesFile, SaveThenReadGivesTheSettingsBack) {
                        "Rue\x01"
                        "35"};
     saved.last10LensModels = {"a"};
-    saved.Preferences("S");
+    saved.Preferences(PreferencesAction::Save);
     const Settings before = settingsOf(saved);
 
     App read;
-    read.Preferences("R");
+    read.Preferences(PreferencesAction::Read);
     Settings expected = before;
     expected["setDates"] << "7-";
     expected["setNumbers"] << "8-";
     expectSettings(read, expected, "read after save");
 }
 
-TEST(PreferencesFile, ModeLetterDecides) {
+TEST(PreferencesFile, ActionDecides) {
     TestEnvironment env;
     App app;
     fillEverySetting(app);
-    const Settings before = settingsOf(app);
-    for (const char* mode : {"", "X", "RS", "read"}) {
-        app.Preferences(mode);
-        EXPECT_FALSE(QFile::exists(prefsPath(env))) << mode;
-    }
-    expectSettings(app, before, "after other modes");
+    EXPECT_FALSE(QFile::exists(prefsPath(env)));
 
-    app.Preferences("s");
+    app.Preferences(PreferencesAction::Save);
     EXPECT_TRUE(QFile::exists(prefsPath(env)));
     App reader;
-    reader.Preferences("r");
+    reader.Preferences(PreferencesAction::Read);
     EXPECT_EQ(reader.setArtist, QStringList{"old artist"});
 }
 
@@ -365,7 +360,7 @@ TEST(PreferencesFile, FailedReadThrowsAndLeavesTheSettings) {
     // The file cannot be opened: it is a folder.
     ASSERT_TRUE(QDir().mkpath(prefsPath(env)));
     try {
-        app.Preferences("R");
+        app.Preferences(PreferencesAction::Read);
         FAIL() << "no exception";
     } catch (const platform::IOException& error) {
         EXPECT_NE(error.ErrorNumber, 0);
@@ -378,14 +373,14 @@ TEST(PreferencesFile, FailedReadThrowsAndLeavesTheSettings) {
     writeBytes(env.root() + "/plain", "x");
     env.setVariable("XDG_CONFIG_HOME", (env.root() + "/plain/config").toUtf8());
     app.alwAdrbook = false;
-    EXPECT_THROW(app.Preferences("R"), platform::IOException);
+    EXPECT_THROW(app.Preferences(PreferencesAction::Read), platform::IOException);
     expectSettings(app, expected, "after a failed write of the defaults");
 }
 
 TEST(PreferencesFile, FailedSaveThrowsAndKeepsTheOldFile) {
     TestEnvironment env;
     App app;
-    app.Preferences("R");
+    app.Preferences(PreferencesAction::Read);
     const QByteArray old = readBytes(prefsPath(env));
     ASSERT_EQ(old, fileOfDefaults);
 
@@ -399,7 +394,7 @@ TEST(PreferencesFile, FailedSaveThrowsAndKeepsTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     int errorNumber = 0;
     try {
-        app.Preferences("S");
+        app.Preferences(PreferencesAction::Save);
     } catch (const platform::IOException& error) {
         errorNumber = error.ErrorNumber;
     }
@@ -413,7 +408,7 @@ TEST(PreferencesFile, FailedSaveThrowsAndKeepsTheOldFile) {
     // The file's place is taken by a folder.
     ASSERT_TRUE(QFile::remove(prefsPath(env)));
     ASSERT_TRUE(QDir().mkpath(prefsPath(env)));
-    EXPECT_THROW(app.Preferences("S"), platform::IOException);
+    EXPECT_THROW(app.Preferences(PreferencesAction::Save), platform::IOException);
     EXPECT_TRUE(QFileInfo(prefsPath(env)).isDir());
 }
 
@@ -495,9 +490,9 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
         expected["setNumbers"] << "8-";
         for (const auto& [name, values] : c.expected)
             expected[name] = values;
-        saved.Preferences("S");
+        saved.Preferences(PreferencesAction::Save);
         App read; // the next start
-        read.Preferences("R");
+        read.Preferences(PreferencesAction::Read);
         expectSettings(read, expected, c.section);
     }
 }
@@ -509,7 +504,7 @@ TEST(PreferencesFile, ABracketLineIsStoredAsOlderFilesKeptAPreset) {
     const QByteArray wj = joiner.toUtf8();
     App app;
     app.setArtist = {"[2024] Alps" + sep + "Ann"};
-    app.Preferences("S");
+    app.Preferences(PreferencesAction::Save);
     EXPECT_TRUE(readBytes(prefsPath(env))
                     .contains("\n[artist]\n" + wj +
                               "[2024] Alps\x01"

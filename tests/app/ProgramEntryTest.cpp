@@ -110,7 +110,7 @@ TEST(UnexpectedErrors, AreShownInTextsOfTheTable) {
     const QString prefs = env.config() + QStringLiteral("/kst-prefs.ini");
     ASSERT_TRUE(QDir().mkpath(prefs));
 
-    EXPECT_FALSE(platform::guarded([&] { app.Preferences(QStringLiteral("S")); }));
+    EXPECT_FALSE(platform::guarded([&] { app.Preferences(PreferencesAction::Save); }));
     platform::setUnhandledErrorReporter({});
     texts::setLookupFunction(previous);
 

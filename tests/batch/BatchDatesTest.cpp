@@ -41,7 +41,7 @@ class BatchDates : public ::testing::Test {
         ModalSeam::reset();
         MediaFileTypes::initList();
         MediaFileTypes::build();
-        app.Preferences(QStringLiteral("R")); // the default order of date tags
+        app.Preferences(PreferencesAction::Read); // the default order of date tags
         app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         window->show();
         for (QCheckBox* box : {window->CheckBoxPreserve, window->CheckBoxAutoFill, window->CheckBoxAutoFill1,

@@ -50,7 +50,7 @@ TEST_F(DateStepsTest, FileSystemDates) {
     touch.execute(QStringLiteral("touch"),
                   {QStringLiteral("-m"), QStringLiteral("-d"), QStringLiteral("2023-05-12 14:30:22"), path});
     ASSERT_EQ(touch.errorCode(), 0);
-    form.useDate = 2;
+    form.useDate = DateSourceChoice::ModifyTime;
     form.CheckBoxCreateDate = true;
     QString messages;
     steps.check(form, messages);
@@ -67,7 +67,7 @@ TEST_F(DateStepsTest, FileSystemDates) {
     platform::Shell stat;
     stat.execute(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%W"), path});
     const qint64 born = stat.result().trimmed().toLongLong();
-    form.useDate = 1;
+    form.useDate = DateSourceChoice::BirthTime;
     form.CheckBoxCreateDate = false;
     const QStringList dates = runOver({path});
     if (born <= 0)
@@ -78,7 +78,7 @@ TEST_F(DateStepsTest, FileSystemDates) {
 }
 
 TEST_F(DateStepsTest, FolderNamesKeepTheDateOfTheFileBefore) {
-    form.useDate = 4;
+    form.useDate = DateSourceChoice::FolderNames;
     form.EditFilenamePattern = QStringLiteral(" %Y%m%d ");
     form.EditHour = QStringLiteral("9");
     EXPECT_EQ(
@@ -89,7 +89,7 @@ TEST_F(DateStepsTest, FolderNamesKeepTheDateOfTheFileBefore) {
 }
 
 TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
-    form.useDate = 5;
+    form.useDate = DateSourceChoice::Tag;
     form.EditEXIFdate = QStringLiteral("CreateDate");
     const QStringList values{
         "0", "2021:03:04 05:06:07", "0", "2021:03:04 05:06:07:05", "0000:00:00 00:00:00", "Ann O'Neil", "0"};
@@ -112,7 +112,7 @@ TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
 }
 
 TEST_F(DateStepsTest, SidecarGivesEachFileItsOwnCaptionDateAndPosition) {
-    form.useDate = 6;
+    form.useDate = DateSourceChoice::JsonSidecar;
     const QString first = make("IMG_1.JPG");
     make("IMG_1.json", R"({"description":" Beach ","photoTakenTime":{"timestamp":86400},
                            "geoData":{"latitude":-33.8688,"longitude":151.2,"altitude":9999}})");
@@ -138,7 +138,7 @@ TEST_F(DateStepsTest, SidecarGivesEachFileItsOwnCaptionDateAndPosition) {
 
     // With a removal chosen only the side-car's position reaches the command.
     BatchForm removal;
-    removal.removeData = 2;
+    removal.removeData = RemovalChoice::AllRemovable;
     RunArguments run;
     run.metaArgs = {QStringLiteral("-all=")};
     run.position.xmpGpsArgs = {QStringLiteral("-XMP:GPSLatitude=1.000000N")};

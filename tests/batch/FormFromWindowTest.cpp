@@ -112,8 +112,8 @@ TEST(FormFromWindow, EachBoxIsReadIntoItsOwnMemberOnly) {
 TEST(FormFromWindow, OwnTagRowsTakeTheOperatorFromTheOperatorCell) {
     App app;
     Window1* window = Window1Instance(); // its opening resets the date source and removal mode
-    app.removeData = 2;
-    app.useDate = 5;
+    app.removeData = RemovalChoice::AllRemovable;
+    app.useDate = DateSourceChoice::Tag;
     app.exifTags = {QStringLiteral("label"), QStringLiteral("rating")};
     app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
     ListBox* list = window->EditOwnTags;
@@ -137,8 +137,8 @@ TEST(FormFromWindow, OwnTagRowsTakeTheOperatorFromTheOperatorCell) {
         EXPECT_EQ(form.EditOwnTags[i].op, ops[i]);
         EXPECT_EQ(form.EditOwnTags[i].value, rows[i].value);
     }
-    EXPECT_EQ(form.removeData, 2);
-    EXPECT_EQ(form.useDate, 5);
+    EXPECT_EQ(form.removeData, RemovalChoice::AllRemovable);
+    EXPECT_EQ(form.useDate, DateSourceChoice::Tag);
     EXPECT_EQ(form.exifTags, app.exifTags);
     EXPECT_EQ(form.pathToExiftool, app.pathToExiftool);
 }

@@ -452,7 +452,7 @@ TEST_F(ProcessBatch, RunWhoseLogCannotBeCreatedCleansUpThenTellsTheUser) {
     platform::setUnhandledErrorReporter([&](const QString& what) {
         reports << Report{what, app.isProcessing, app.waitCursorShown(),
                           platform::SharedInstance<Message>::openOrNull() != nullptr};
-        app.showMessage(what, QString());
+        app.showMessage(what, MessageKind::Notice);
     });
     YieldProbe probe(app, *window);
 

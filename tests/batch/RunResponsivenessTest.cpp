@@ -61,7 +61,7 @@ class RunResponsiveness : public ::testing::Test {
     RunResponsiveness() {
         MediaFileTypes::initList();
         MediaFileTypes::build();
-        app.Preferences(QStringLiteral("R")); // the default order of date tags
+        app.Preferences(PreferencesAction::Read); // the default order of date tags
         app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         window->show();
         for (QCheckBox* box :

@@ -44,9 +44,9 @@ const FileArguments kDateSourceArgs{
 
 QList<CommandCase> commandCases() {
     BatchForm removeExif = everyGroupForm();
-    removeExif.removeData = 1;
+    removeExif.removeData = RemovalChoice::ExifIptcXmp;
     BatchForm removeAll = everyGroupForm();
-    removeAll.removeData = 2;
+    removeAll.removeData = RemovalChoice::AllRemovable;
     BatchForm geotagsOnly;
     geotagsOnly.GeoLatitude = QStringLiteral("-33.86882");
     geotagsOnly.GeoLongitude = QStringLiteral("151.20929");

@@ -21,7 +21,7 @@ void PrefsDialogTest::SetUp() {
     platform::ModalSeam::reset();
     ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
     env.setVariable("PATH", env.folder(QStringLiteral("bin")).toUtf8());
-    app.Preferences(QStringLiteral("R"));
+    app.Preferences(PreferencesAction::Read);
     app.exifTags = {"artist", "gpsdatetime", "gpslatitude", "gpslongitude", "rating", "title"};
 }
 

@@ -74,7 +74,7 @@ TEST_F(PrefsSave, EverySearchOrderRowSurvivesSaveAndOpening) {
         EXPECT_EQ(fileSection("[dates_order]"), dates.entries());
         EXPECT_EQ(fileSection("[numbers_order]"), numbers.entries());
         EXPECT_EQ(fileSection("[numbers_digits]"), QStringList{entryFor(digitRow, digitRows())});
-        app.Preferences(QStringLiteral("R"));
+        app.Preferences(PreferencesAction::Read);
     }
     // The last rounds: the empty rows where there are any, and place 1 moved from its last row to row 1.
     EXPECT_EQ(fileSection("[dates_order]"), (QStringList{"1-CreateDate", "9-CreationDate", "9-CreationDate",
@@ -135,7 +135,7 @@ TEST_F(PrefsSave, DefaultCoordinatesBeginningWithABracketOutliveARestart) {
 
     const QStringList cameras = app.setCamera;
     const QStringList dates = app.setDates;
-    app.Preferences(QStringLiteral("R")); // as the next start reads it
+    app.Preferences(PreferencesAction::Read); // as the next start reads it
     EXPECT_EQ(app.setCoords, (QStringList{"[48.85", "[2", home}));
     EXPECT_EQ(app.setCamera, cameras); // the sections after it
     EXPECT_EQ(app.setDates.first(dates.size()), dates);

@@ -118,7 +118,7 @@ TEST_F(PrefsToolPaths, AFoundPathThatCannotStayOnItsLineIsLeftOutOfTheFile) {
     click(dialog->PushButton1);
     EXPECT_EQ(fileSection("[paths]"), QStringList{quoted(exiftool) + QStringLiteral("{|}{|}")});
     EXPECT_EQ(fileSection("[artist]"), QStringList{"Ann"});
-    app.Preferences(QStringLiteral("R"));
+    app.Preferences(PreferencesAction::Read);
     EXPECT_EQ(app.setArtist, QStringList{"Ann"});
     EXPECT_EQ(app.pathToExiftool, quoted(exiftool));
     EXPECT_EQ(app.pathToffmpeg, QString());

@@ -106,7 +106,7 @@ TEST_F(DateSource, EachSourceSetsItsRowOfTheStateTable) {
         choose(row.source == 0 ? 1 : 0);
         fillEverything();
         choose(row.source);
-        EXPECT_EQ(app.useDate, row.source);
+        EXPECT_EQ(app.useDate, static_cast<DateSourceChoice>(row.source));
 
         for (int i = 0; i < 12; ++i) {
             QLineEdit* field = dateFields().at(i);

@@ -292,7 +292,7 @@ TEST_F(FileList, DoubleClickPreviewsTheFirstSelectedFileOnce) {
     EXPECT_EQ(previewTitles(), QStringList{QStringLiteral("b.jpg")});
 
     app.initSidebar();
-    app.initFields(QStringLiteral("N"));
+    app.initFields(ResetMode::FileList);
     select({0});
     window->FileList_DoublePressed(window->FileList);
     EXPECT_TRUE(previewTitles().isEmpty());

@@ -41,7 +41,7 @@ TEST_F(Interlocks, ARemovalEmptiesAndClosesThePagesFieldsUntilItIsTakenBack) {
     for (int removal : {1, 2}) {
         SCOPED_TRACE(removal);
         w.PopupMenuRemove->setCurrentIndex(removal);
-        EXPECT_EQ(app.removeData, removal);
+        EXPECT_EQ(app.removeData, static_cast<RemovalChoice>(removal));
         for (QWidget* field : removalFields())
             EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
         EXPECT_EQ(w.EditCaption->text(), QString());
@@ -58,7 +58,7 @@ TEST_F(Interlocks, ARemovalEmptiesAndClosesThePagesFieldsUntilItIsTakenBack) {
     }
 
     w.PopupMenuRemove->setCurrentIndex(0);
-    EXPECT_EQ(app.removeData, 0);
+    EXPECT_EQ(app.removeData, RemovalChoice::None);
     for (QWidget* field : removalFields())
         EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
     EXPECT_EQ(w.EditCaption->text(), QString());

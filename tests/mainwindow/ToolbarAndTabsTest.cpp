@@ -127,7 +127,7 @@ TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndRunsTheBatc
     EXPECT_FALSE(app.isProcessing);
     // What the preferences file holds is the application object's: the recent values among it.
     app.last10artists.clear();
-    app.Preferences(QStringLiteral("R"));
+    app.Preferences(PreferencesAction::Read);
     EXPECT_EQ(app.last10artists, QStringList{QStringLiteral("Ann")});
 }
 
@@ -166,7 +166,7 @@ TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
         recent.prepend(c.artist);
         app.last10artists.clear();
         app.pathToExiftool.clear();
-        app.Preferences(QStringLiteral("R"));
+        app.Preferences(PreferencesAction::Read);
         EXPECT_EQ(app.last10artists, recent);
         EXPECT_EQ(app.pathToExiftool, QStringLiteral("\"/usr/bin/exiftool\""));
         QFile prefs(prefsFile);
@@ -281,7 +281,7 @@ TEST_F(ToolbarActions, StartOverResetsTheFormAndKeepsCaptionArtistCopyrightOwnTa
     EXPECT_EQ(w.EditOwnTags->topLevelItem(0)->text(2), QStringLiteral("5"));
     EXPECT_EQ(w.EditArtist->count(), 1); // the recent values stay
     EXPECT_EQ(w.PopupMenuDates->currentIndex(), 5);
-    EXPECT_EQ(app.useDate, 5);
+    EXPECT_EQ(app.useDate, DateSourceChoice::Tag);
     EXPECT_EQ(w.TabPanel1->currentIndex(), 3);
     EXPECT_FALSE(batchRan());
 }
@@ -291,9 +291,9 @@ TEST_F(ToolbarActions, StartOverKeepsTheRemovalAndTheDateSource) {
     window->PopupMenuDates->setCurrentIndex(4);
     press(window->Toolbar11->tbStartOver);
     EXPECT_EQ(window->PopupMenuRemove->currentIndex(), 2);
-    EXPECT_EQ(app.removeData, 2);
+    EXPECT_EQ(app.removeData, RemovalChoice::AllRemovable);
     EXPECT_EQ(window->PopupMenuDates->currentIndex(), 4);
-    EXPECT_EQ(app.useDate, 4);
+    EXPECT_EQ(app.useDate, DateSourceChoice::FolderNames);
 }
 
 TEST_F(ToolbarActions, EveryChangeOfPageSavesThePreferences) {

@@ -74,8 +74,8 @@ TEST_F(Wheel, OverAnUnfocusedPopUpOrComboBoxItChangesNothing) {
         }
     }
     EXPECT_EQ(boxes, 20);
-    EXPECT_EQ(app.removeData, 0);
-    EXPECT_EQ(app.useDate, 0);
+    EXPECT_EQ(app.removeData, RemovalChoice::None);
+    EXPECT_EQ(app.useDate, DateSourceChoice::DateFields);
     EXPECT_EQ(window->EditCaption->text(), QStringLiteral("Kept 🌊"));
     EXPECT_EQ(window->EditYear->text(), QStringLiteral("2024"));
 }
@@ -86,7 +86,7 @@ TEST_F(Wheel, AFocusedPopUpOrComboBoxFollowsIt) {
     window->PopupMenuDates->setFocus();
     turnWheel(window->PopupMenuDates, -1);
     EXPECT_EQ(window->PopupMenuDates->currentIndex(), 1);
-    EXPECT_EQ(app.useDate, 1);
+    EXPECT_EQ(app.useDate, DateSourceChoice::BirthTime);
 
     window->TabPanel1->setCurrentIndex(3);
     window->CameraMake->setFocus();

@@ -64,8 +64,8 @@ TEST_F(WindowOpening, TicksMenusAndComboListsComeFromTheSettings) {
                            App::ltTab1DateTimeUse4(), App::ltTab1DateTimeUse5(), App::ltTab1DateTimeUse6(),
                            App::ltTab1DateTimeUse7()}));
     EXPECT_EQ(window->PopupMenuDates->currentIndex(), 0);
-    EXPECT_EQ(app.removeData, 0);
-    EXPECT_EQ(app.useDate, 0);
+    EXPECT_EQ(app.removeData, RemovalChoice::None);
+    EXPECT_EQ(app.useDate, DateSourceChoice::DateFields);
 
     for (PopupMenu* presets : {window->PopupMenuArtist, window->PopupMenuKeywords, window->PopupMenuGeotag,
                                window->PopupMenuCamera})

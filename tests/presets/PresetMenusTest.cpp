@@ -41,7 +41,7 @@ class PresetMenus : public OpenedWindowTest {
   protected:
     // Starts from the file of defaults; a test adds its presets in addPresets().
     void beforeOpening() override {
-        app.Preferences(QStringLiteral("R"));
+        app.Preferences(PreferencesAction::Read);
         addPresets();
     }
     virtual void addPresets() {}
@@ -447,8 +447,8 @@ class PresetMenusFromTheFile : public PresetMenus {
         app.setKeywords = {entry({"sea", "a, b"})};
         app.setCoords << entry({"Work", "1", "2", "", ""}) << entry({"home", "3", "4", "", ""});
         app.setCamera = {entry({"nikon", "B"}), entry({"Nikon", "A"})};
-        app.Preferences(QStringLiteral("S"));
-        app.Preferences(QStringLiteral("R"));
+        app.Preferences(PreferencesAction::Save);
+        app.Preferences(PreferencesAction::Read);
     }
 };
 
@@ -572,7 +572,7 @@ TEST_F(PresetMenus, ANameBeginningWithABracketOutlivesARestart) {
     chooseRow(menu, App::ltPresetArtist());
     EXPECT_EQ(app.setArtist.size(), 3);
 
-    app.Preferences(QStringLiteral("R"));
+    app.Preferences(PreferencesAction::Read);
     window->buildPopSetArtist(QString());
     EXPECT_EQ(shownNames(menu), QStringList({"[2024] ALPS", "[Дача]", "Zoo"}));
     chooseRow(menu, menu->itemText(0));
