@@ -28,13 +28,14 @@ const QColor kLinkDark(0x00, 0xB2, 0xEE);
 const QColor kTextDark(0xAA, 0xAA, 0xAA);
 const QColor kRedRun(0xF0, 0x40, 0x40);
 
-std::function<QDateTime()>& clockSlot() {
-    static std::function<QDateTime()> clock;
+platform::OverridableValue<winSplash::Clock>& clockSlot() {
+    static platform::OverridableValue<winSplash::Clock> clock{winSplash::Clock()};
     return clock;
 }
 
 QDateTime now() {
-    return clockSlot() ? clockSlot()() : QDateTime::currentDateTime();
+    const winSplash::Clock& clock = clockSlot().value();
+    return clock ? clock() : QDateTime::currentDateTime();
 }
 
 App& runningApp() {
@@ -185,8 +186,8 @@ QString winSplash::productPage() {
     return page.toString();
 }
 
-void winSplash::setClockForTesting(std::function<QDateTime()> clock) {
-    clockSlot() = std::move(clock);
+platform::ScopedOverride<winSplash::Clock> winSplash::overrideClockForTesting(Clock clock) {
+    return {clockSlot(), std::move(clock)};
 }
 
 void winSplash::keyPressEvent(QKeyEvent* event) {

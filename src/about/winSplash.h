@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SharedDialog.h"
+#include "platform/TestingOverride.h"
 
 #include <QDateTime>
 #include <functional>
@@ -36,8 +37,9 @@ class winSplash : public platform::SharedDialog {
 
     // The product page on the maker's site over HTTPS; empty when no site is set.
     static QString productPage();
-    // Tests set the clock that the opening reads; an empty function restores the real one.
-    static void setClockForTesting(std::function<QDateTime()> clock);
+    // Tests set the clock that the opening reads while the override lives.
+    using Clock = std::function<QDateTime()>;
+    static platform::ScopedOverride<Clock> overrideClockForTesting(Clock clock);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

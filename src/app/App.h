@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -100,8 +102,9 @@ class App : public QObject, public AppTexts {
         return QStringLiteral("10.9");
     }
     static QString LongVersion();
-    // How long the opening waits for ExifTool's tag listing; 0 puts back the 10 s of the program.
-    static void setToolTimeOutForTesting(int milliseconds);
+    // How long the opening waits for ExifTool's tag listing while the override lives; 0 keeps the 10 s
+    // of the program.
+    static platform::ScopedOverride<int> overrideToolTimeOutForTesting(int milliseconds);
     void AllowAutoQuit(bool allow);
     // Lets pending events run for at most the given time.
     void DoEvents(int milliseconds);

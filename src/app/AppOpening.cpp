@@ -11,7 +11,10 @@
 namespace {
 
 constexpr int kToolTimeOutMs = 10000;
-int toolTimeOutMs = kToolTimeOutMs;
+platform::OverridableValue<int>& toolTimeOutForTesting() {
+    static platform::OverridableValue<int> milliseconds{0};
+    return milliseconds;
+}
 constexpr int kExitWithoutPreferences = 1;
 
 // Without its preferences file the program cannot keep what the user sets: the user is told why,
@@ -30,8 +33,8 @@ bool readPreferencesOrQuit(App& app) {
 
 } // namespace
 
-void App::setToolTimeOutForTesting(int milliseconds) {
-    toolTimeOutMs = milliseconds > 0 ? milliseconds : kToolTimeOutMs;
+platform::ScopedOverride<int> App::overrideToolTimeOutForTesting(int milliseconds) {
+    return {toolTimeOutForTesting(), milliseconds};
 }
 
 // Each step that may ask the program to quit is followed by a check, so that nothing after such a
@@ -53,7 +56,8 @@ void App::Event_Opening() {
     GetPathFfmpeg(pathToffmpeg);
 
     platform::Shell shell;
-    shell.setTimeOut(toolTimeOutMs);
+    const int timeOut = toolTimeOutForTesting().value();
+    shell.setTimeOut(timeOut > 0 ? timeOut : kToolTimeOutMs);
     // A warning on the error output (a Perl locale warning, a configuration file) is no tag name.
     shell.setMergeErrorOutput(false);
     shell.execute(pathToExiftool, {QStringLiteral("-listw")});

@@ -1,5 +1,7 @@
 #include "app/PictureAssets.h"
 
+#include "platform/TestingOverride.h"
+
 #include <QFile>
 #include <QLabel>
 
@@ -17,10 +19,18 @@ namespace pictureassets {
 namespace {
 int g_loads = 0;
 
-QIcon cached(std::optional<QIcon>& cache, const char* baseName) {
-    if (!cache)
-        cache = load(QStringLiteral(":/assets"), QString::fromLatin1(baseName));
-    return cache.value_or(QIcon());
+// A picture once it has been read. Each test starts with none read, whatever ran before it.
+struct IconCache {
+    IconCache() {
+        platform::registerTestingReset([this] { icon.reset(); });
+    }
+    std::optional<QIcon> icon;
+};
+
+QIcon cached(IconCache& cache, const char* baseName) {
+    if (!cache.icon)
+        cache.icon = load(QStringLiteral(":/assets"), QString::fromLatin1(baseName));
+    return cache.icon.value_or(QIcon());
 }
 } // namespace
 
@@ -47,19 +57,19 @@ std::optional<QIcon> load(const QString& folder, const QString& baseName) {
 using pictureassets::cached;
 
 QIcon iconrond() {
-    static std::optional<QIcon> cache;
+    static pictureassets::IconCache cache;
     return cached(cache, "iconrond");
 }
 QIcon build1() {
-    static std::optional<QIcon> cache;
+    static pictureassets::IconCache cache;
     return cached(cache, "build1");
 }
 QIcon reload() {
-    static std::optional<QIcon> cache;
+    static pictureassets::IconCache cache;
     return cached(cache, "reload");
 }
 QIcon iconrondklein() {
-    static std::optional<QIcon> cache;
+    static pictureassets::IconCache cache;
     return cached(cache, "iconrondklein");
 }
 

@@ -14,8 +14,8 @@ namespace {
 // was found until then counts. A given folder such as "/" would otherwise block for minutes.
 constexpr int kWalkTimeOutMs = 10000;
 
-QString& optRootSlot() {
-    static QString root = QStringLiteral("/opt");
+platform::OverridableValue<QString>& optRootSlot() {
+    static platform::OverridableValue<QString> root{QStringLiteral("/opt")};
     return root;
 }
 
@@ -78,11 +78,11 @@ ToolLocator::ToolLocator(QStringList searchDirectories, QString optRoot)
     : m_searchDirectories(std::move(searchDirectories)), m_optRoot(std::move(optRoot)) {}
 
 ToolLocator ToolLocator::fromEnvironment() {
-    return ToolLocator(absolutePathEntries(qEnvironmentVariable("PATH")), optRootSlot());
+    return ToolLocator(absolutePathEntries(qEnvironmentVariable("PATH")), optRootSlot().value());
 }
 
-void ToolLocator::setOptRootForTesting(const QString& root) {
-    optRootSlot() = root;
+platform::ScopedOverride<QString> ToolLocator::overrideOptRootForTesting(const QString& root) {
+    return {optRootSlot(), root};
 }
 
 QStringList ToolLocator::absolutePathEntries(const QString& pathVariable) {

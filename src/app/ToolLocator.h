@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,7 @@ class ToolLocator {
     ToolLocator(QStringList searchDirectories, QString optRoot);
     // The directories of $PATH and the /opt root (replaceable for tests).
     static ToolLocator fromEnvironment();
-    static void setOptRootForTesting(const QString& root);
+    static platform::ScopedOverride<QString> overrideOptRootForTesting(const QString& root);
 
     // The tool's full path between double quotes, or the empty text when it is nowhere. A given path
     // that is relative, or a file that is not executable, counts as not given: the search goes on.

@@ -11,13 +11,13 @@ namespace {
 
 constexpr int kDeadlineMs = 5000;
 
-int& deadlineSlot() {
-    static int deadline = kDeadlineMs;
+platform::OverridableValue<int>& deadlineSlot() {
+    static platform::OverridableValue<int> deadline{kDeadlineMs};
     return deadline;
 }
 
-std::function<void(const QString&)>& pageOpenerSlot() {
-    static std::function<void(const QString&)> opener = platform::showUrl;
+platform::OverridableValue<platform::UrlOpener>& pageOpenerSlot() {
+    static platform::OverridableValue<platform::UrlOpener> opener{platform::showUrl};
     return opener;
 }
 
@@ -29,7 +29,7 @@ QString siteAddress(const char* path) {
 }
 
 std::optional<QString> post(const char* path) {
-    return platform::sendSync("POST", siteAddress(path), deadlineSlot());
+    return platform::sendSync("POST", siteAddress(path), deadlineSlot().value());
 }
 
 } // namespace
@@ -86,15 +86,15 @@ void run(App& app) {
     app.msgOK = 0; // only a fresh OK opens the page
     app.showMessage(*notice, MessageKind::Question);
     if (app.msgOK == 1)
-        pageOpenerSlot()(siteAddress(kProductPage));
+        pageOpenerSlot().value()(siteAddress(kProductPage));
 }
 
-void setDeadlineForTesting(int milliseconds) {
-    deadlineSlot() = milliseconds;
+platform::ScopedOverride<int> overrideDeadlineForTesting(int milliseconds) {
+    return {deadlineSlot(), milliseconds};
 }
 
-void setPageOpenerForTesting(std::function<void(const QString&)> opener) {
-    pageOpenerSlot() = std::move(opener);
+platform::ScopedOverride<platform::UrlOpener> overridePageOpenerForTesting(platform::UrlOpener opener) {
+    return {pageOpenerSlot(), std::move(opener)};
 }
 
 } // namespace versioncheck

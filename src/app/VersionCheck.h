@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Http.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -30,7 +32,7 @@ std::optional<QString> noticeFor(const QString& messageAnswer, const QString& ve
 void run(App& app);
 
 // Test seams: the deadline of each request (5000 ms) and the opener of the product page.
-void setDeadlineForTesting(int milliseconds);
-void setPageOpenerForTesting(std::function<void(const QString&)> opener);
+platform::ScopedOverride<int> overrideDeadlineForTesting(int milliseconds);
+platform::ScopedOverride<platform::UrlOpener> overridePageOpenerForTesting(platform::UrlOpener opener);
 
 } // namespace versioncheck

@@ -7,8 +7,8 @@ namespace mappage {
 
 namespace {
 
-QString& mapFolderOverride() {
-    static QString folder;
+platform::OverridableValue<QString>& mapFolderOverride() {
+    static platform::OverridableValue<QString> folder{QString()};
     return folder;
 }
 
@@ -53,8 +53,8 @@ QUrl pageAddress(const QString& siteBase, const QString& mapFolder, const QStrin
 }
 
 QString mapFolder() {
-    if (!mapFolderOverride().isEmpty())
-        return mapFolderOverride();
+    if (!mapFolderOverride().value().isEmpty())
+        return mapFolderOverride().value();
     return mapFolderBeside(QCoreApplication::applicationDirPath());
 }
 
@@ -67,8 +67,8 @@ QString mapFolderBeside(const QString& programFolder) {
     return candidates.first();
 }
 
-void setMapFolderForTesting(const QString& folder) {
-    mapFolderOverride() = folder;
+platform::ScopedOverride<QString> overrideMapFolderForTesting(const QString& folder) {
+    return {mapFolderOverride(), folder};
 }
 
 } // namespace mappage

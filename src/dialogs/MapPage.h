@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -28,6 +30,6 @@ QUrl pageAddress(const QString& siteBase, const QString& mapFolder, const QStrin
 QString mapFolder();
 // The same for a program in programFolder.
 QString mapFolderBeside(const QString& programFolder);
-void setMapFolderForTesting(const QString& folder);
+platform::ScopedOverride<QString> overrideMapFolderForTesting(const QString& folder);
 
 } // namespace mappage

@@ -6,19 +6,19 @@
 namespace choicemenu {
 
 namespace {
-Chooser& chooserForTesting() {
-    static Chooser chooser;
+platform::OverridableValue<Chooser>& chooserSlot() {
+    static platform::OverridableValue<Chooser> chooser{Chooser()};
     return chooser;
 }
 } // namespace
 
-void setChooserForTesting(Chooser chooser) {
-    chooserForTesting() = std::move(chooser);
+platform::ScopedOverride<Chooser> overrideChooserForTesting(Chooser chooser) {
+    return {chooserSlot(), std::move(chooser)};
 }
 
 QString choose(QWidget* parent, const QStringList& items, const QPoint& globalPosition) {
-    if (chooserForTesting())
-        return chooserForTesting()(items);
+    if (const Chooser& chooser = chooserSlot().value())
+        return chooser(items);
     QMenu menu(parent);
     for (const QString& item : items)
         menu.addAction(item);

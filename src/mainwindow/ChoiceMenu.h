@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,8 @@ namespace choicemenu {
 // The chosen text, or an empty text when the menu was dismissed.
 QString choose(QWidget* parent, const QStringList& items, const QPoint& globalPosition);
 
-// Tests answer in place of the user; an empty function shows the real menu again.
+// Tests answer in place of the user while the override lives.
 using Chooser = std::function<QString(const QStringList& items)>;
-void setChooserForTesting(Chooser chooser);
+platform::ScopedOverride<Chooser> overrideChooserForTesting(Chooser chooser);
 
 } // namespace choicemenu

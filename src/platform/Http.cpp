@@ -11,17 +11,17 @@
 namespace platform {
 
 namespace {
-QString& siteBaseSlot() {
-    static QString base = QStringLiteral(KESTROLA_SITE_BASE);
+OverridableValue<QString>& siteBaseSlot() {
+    static OverridableValue<QString> base{QStringLiteral(KESTROLA_SITE_BASE)};
     return base;
 }
 } // namespace
 
 QString siteBase() {
-    return siteBaseSlot();
+    return siteBaseSlot().value();
 }
-void setSiteBaseForTesting(const QString& base) {
-    siteBaseSlot() = base;
+ScopedOverride<QString> overrideSiteBaseForTesting(const QString& base) {
+    return {siteBaseSlot(), base};
 }
 
 std::optional<QString> sendSync(const QByteArray& method, const QString& url, int deadlineMs) {
@@ -50,21 +50,21 @@ std::optional<QString> sendSync(const QByteArray& method, const QString& url, in
 }
 
 namespace {
-std::function<void(const QString&)>& urlOpenerSlot() {
-    static std::function<void(const QString&)> opener;
+OverridableValue<UrlOpener>& urlOpenerSlot() {
+    static OverridableValue<UrlOpener> opener{UrlOpener()};
     return opener;
 }
 } // namespace
 
 void showUrl(const QString& url) {
-    if (urlOpenerSlot())
-        urlOpenerSlot()(url);
+    if (const UrlOpener& opener = urlOpenerSlot().value())
+        opener(url);
     else
         QDesktopServices::openUrl(QUrl(url));
 }
 
-void setUrlOpenerForTesting(std::function<void(const QString&)> opener) {
-    urlOpenerSlot() = std::move(opener);
+ScopedOverride<UrlOpener> overrideUrlOpenerForTesting(UrlOpener opener) {
+    return {urlOpenerSlot(), std::move(opener)};
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -13,11 +15,12 @@ std::optional<QString> sendSync(const QByteArray& method, const QString& url, in
 
 // The maker's web site (a build setting); empty means that nothing is ever sent there.
 QString siteBase();
-void setSiteBaseForTesting(const QString& base);
+ScopedOverride<QString> overrideSiteBaseForTesting(const QString& base);
 
 // Opens an address in the default browser.
 void showUrl(const QString& url);
-// Tests put their own opener here; an empty function restores the browser.
-void setUrlOpenerForTesting(std::function<void(const QString&)> opener);
+// Tests put their own opener here while the override lives.
+using UrlOpener = std::function<void(const QString&)>;
+ScopedOverride<UrlOpener> overrideUrlOpenerForTesting(UrlOpener opener);
 
 } // namespace platform

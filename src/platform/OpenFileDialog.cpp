@@ -6,20 +6,20 @@
 namespace platform {
 
 namespace {
-OpenFileAnswer& answerSlot() {
-    static OpenFileAnswer answer;
+OverridableValue<OpenFileAnswer>& answerSlot() {
+    static OverridableValue<OpenFileAnswer> answer{OpenFileAnswer()};
     return answer;
 }
 } // namespace
 
-void setOpenFileAnswerForTesting(OpenFileAnswer answer) {
-    answerSlot() = std::move(answer);
+ScopedOverride<OpenFileAnswer> overrideOpenFileAnswerForTesting(OpenFileAnswer answer) {
+    return {answerSlot(), std::move(answer)};
 }
 
 QString chooseOpenFile(QWidget* parent) {
-    const QString chosen = answerSlot()
-                               ? answerSlot()(parent)
-                               : QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
+    const OpenFileAnswer& answer = answerSlot().value();
+    const QString chosen =
+        answer ? answer(parent) : QFileDialog::getOpenFileName(parent, QString(), QString(), QString());
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TestingOverride.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,9 +14,9 @@ namespace platform {
 // cancelled.
 QString chooseOpenFile(QWidget* parent);
 
-// Tests answer in place of the user: the function gets the parent and returns the chosen path
-// (empty: cancelled). An empty function shows the real dialog again.
+// Tests answer in place of the user while the override lives: the function gets the parent and
+// returns the chosen path (empty: cancelled).
 using OpenFileAnswer = std::function<QString(QWidget* parent)>;
-void setOpenFileAnswerForTesting(OpenFileAnswer answer);
+ScopedOverride<OpenFileAnswer> overrideOpenFileAnswerForTesting(OpenFileAnswer answer);
 
 } // namespace platform

@@ -2,7 +2,10 @@
 
 namespace {
 
-int g_timeOutForTesting = 0;
+platform::OverridableValue<int>& timeOutForTesting() {
+    static platform::OverridableValue<int> milliseconds{0};
+    return milliseconds;
+}
 
 std::function<void(const PreviewTools::Command&)>& observer() {
     static std::function<void(const PreviewTools::Command&)> told;
@@ -12,7 +15,8 @@ std::function<void(const PreviewTools::Command&)>& observer() {
 } // namespace
 
 PreviewTools::PreviewTools() {
-    m_shell.setTimeOut(g_timeOutForTesting > 0 ? g_timeOutForTesting : kTimeOutMs);
+    const int timeOut = timeOutForTesting().value();
+    m_shell.setTimeOut(timeOut > 0 ? timeOut : kTimeOutMs);
 }
 
 PreviewTools::Run PreviewTools::run(const Command& command) {
@@ -26,8 +30,8 @@ PreviewTools::Run PreviewTools::run(const Command& command) {
     return {shell.result(), shell.timedOut()};
 }
 
-void PreviewTools::setTimeOutForTesting(int milliseconds) {
-    g_timeOutForTesting = milliseconds;
+platform::ScopedOverride<int> PreviewTools::overrideTimeOutForTesting(int milliseconds) {
+    return {timeOutForTesting(), milliseconds};
 }
 
 void PreviewTools::setObserver(std::function<void(const Command&)> told) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Shell.h"
+#include "platform/TestingOverride.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,8 @@ class PreviewTools {
     // The shell that runs the tools, with the preview's time-out (for ExifTool's tag reader).
     platform::Shell& shell() { return m_shell; }
 
-    // For tests: another time-out (0 brings back the minute).
-    static void setTimeOutForTesting(int milliseconds);
+    // For tests: another time-out while the override lives (0 keeps the minute).
+    static platform::ScopedOverride<int> overrideTimeOutForTesting(int milliseconds);
     // For tests and the benchmark: told of every command run() has run.
     static void setObserver(std::function<void(const Command&)> observer);
 

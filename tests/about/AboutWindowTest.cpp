@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::ModalSeam;
 
@@ -32,12 +33,11 @@ class AboutWindow : public ::testing::Test {
         app.osversionText = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
         app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         app.pathTodcraw = QStringLiteral("\"/usr/bin/simple_dcraw\"");
-        platform::setUrlOpenerForTesting([this](const QString& url) { openedPages << url; });
-        platform::setSiteBaseForTesting(QString());
+        urlOpener.emplace(
+            platform::overrideUrlOpenerForTesting([this](const QString& url) { openedPages << url; }));
+        noSite.emplace(platform::overrideSiteBaseForTesting(QString()));
     }
     void TearDown() override {
-        winSplash::setClockForTesting({});
-        platform::setUrlOpenerForTesting({});
         if (winSplash* open = platform::SharedInstance<winSplash>::openOrNull())
             open->close();
     }
@@ -68,6 +68,8 @@ class AboutWindow : public ::testing::Test {
     TestEnvironment env;
     App app;
     QStringList openedPages;
+    std::optional<platform::ScopedOverride<platform::UrlOpener>> urlOpener;
+    std::optional<platform::ScopedOverride<QString>> noSite;
 };
 
 } // namespace
@@ -81,7 +83,7 @@ TEST_F(AboutWindow, HeaderShowsTheYearOfTheMomentItOpens) {
     const Case cases[] = {{localMoment(2025, 12, 31, 23, 59, 59), 2025},
                           {localMoment(2026, 1, 1, 0, 0, 0), 2026}};
     for (const Case& c : cases) {
-        winSplash::setClockForTesting([&] { return c.moment; });
+        const auto clock = winSplash::overrideClockForTesting([&] { return c.moment; });
         winSplash* window = winSplashInstance();
         const QString header = about::header(QStringLiteral("10.9"), c.year);
         EXPECT_EQ(window->StaticText1->text(), Message::displayText(header));
@@ -139,13 +141,15 @@ TEST(AboutWindowAlone, WithoutTheApplicationObjectTheTextStaysEmpty) {
 }
 
 TEST_F(AboutWindow, OneWindowAtATimeAndANewOneAfterClosing) {
-    winSplash::setClockForTesting([] { return localMoment(2030, 6, 1, 12, 0, 0); });
+    const auto clock2030 =
+        winSplash::overrideClockForTesting([] { return localMoment(2030, 6, 1, 12, 0, 0); });
     winSplash* first = winSplashInstance();
     EXPECT_EQ(winSplashInstance(), first);
     first->PushButton1->click();
     EXPECT_FALSE(first->isVisible());
 
-    winSplash::setClockForTesting([] { return localMoment(2031, 6, 1, 12, 0, 0); });
+    const auto clock2031 =
+        winSplash::overrideClockForTesting([] { return localMoment(2031, 6, 1, 12, 0, 0); });
     winSplash* second = winSplashInstance();
     EXPECT_NE(second, first);
     EXPECT_TRUE(second->StaticText1->text().contains(QStringLiteral("2007-2031")));
@@ -188,7 +192,7 @@ TEST_F(AboutWindow, LinkOpensTheProductPageOverHttpsAndTheWindowStays) {
     QTest::mouseClick(window->StaticText2, Qt::LeftButton);
     EXPECT_TRUE(openedPages.isEmpty()) << "no site is set";
 
-    platform::setSiteBaseForTesting(QStringLiteral("http://127.0.0.1:8123/base"));
+    const auto site = platform::overrideSiteBaseForTesting(QStringLiteral("http://127.0.0.1:8123/base"));
     QTest::mouseClick(window->StaticText2, Qt::LeftButton);
     EXPECT_EQ(openedPages, QStringList{QStringLiteral("https://127.0.0.1/products/kestrola/")});
     EXPECT_TRUE(window->isVisible());

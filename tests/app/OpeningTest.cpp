@@ -22,14 +22,8 @@ class Opening : public ::testing::Test {
   protected:
     void SetUp() override {
         ModalSeam::reset();
-        ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
-        platform::setSiteBaseForTesting(QString());
-        versioncheck::setPageOpenerForTesting([](const QString&) {});
         env.setVariable("PATH", "/usr/bin");
-        // The real tag listing can take longer than the program's 10 s on a loaded machine.
-        App::setToolTimeOutForTesting(60000);
     }
-    void TearDown() override { App::setToolTimeOutForTesting(0); }
 
     // An "exiftool" in its own folder on PATH that runs the given script.
     void fakeExiftoolScript(const QByteArray& body) {
@@ -42,6 +36,13 @@ class Opening : public ::testing::Test {
 
     TestEnvironment env;
     App app;
+    const platform::ScopedOverride<QString> optRoot =
+        ToolLocator::overrideOptRootForTesting(env.folder(QStringLiteral("opt")));
+    const platform::ScopedOverride<QString> noSite = platform::overrideSiteBaseForTesting(QString());
+    const platform::ScopedOverride<platform::UrlOpener> noPageOpener =
+        versioncheck::overridePageOpenerForTesting([](const QString&) {});
+    // The real tag listing can take longer than the program's 10 s on a loaded machine.
+    const platform::ScopedOverride<int> toolTimeOut = App::overrideToolTimeOutForTesting(60000);
 };
 
 } // namespace
@@ -105,7 +106,7 @@ TEST_F(Opening, VersionNoticeComesLastButOne) {
     LoopbackHttpServer server;
     server.setBody(QString::fromLatin1(versioncheck::kMessagePath), "");
     server.setBody(QString::fromLatin1(versioncheck::kVersionPath), "document.write('v11.0');");
-    platform::setSiteBaseForTesting(server.baseUrl());
+    const auto site = platform::overrideSiteBaseForTesting(server.baseUrl());
     ModalSeam::queueAnswer([this](QDialog* dialog) {
         EXPECT_EQ(app.exifTags, QStringList{QStringLiteral("artist")});
         EXPECT_FALSE(app.pathToTemp.isEmpty());

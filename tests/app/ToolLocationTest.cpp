@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::ModalSeam;
 
@@ -15,7 +16,7 @@ class ToolLocation : public ::testing::Test {
   protected:
     void SetUp() override {
         ModalSeam::reset();
-        ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
+        optRoot.emplace(ToolLocator::overrideOptRootForTesting(env.folder(QStringLiteral("opt"))));
         usePath({});
     }
 
@@ -34,6 +35,7 @@ class ToolLocation : public ::testing::Test {
     static QString quoted(const QString& path) { return u'"' + path + u'"'; }
 
     TestEnvironment env;
+    std::optional<platform::ScopedOverride<QString>> optRoot;
 };
 
 } // namespace

@@ -17,8 +17,6 @@ class VersionCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         ModalSeam::reset();
-        platform::setSiteBaseForTesting(server.baseUrl() + u'/');
-        versioncheck::setPageOpenerForTesting([this](const QString& url) { opened << url; });
         server.setBody(QString::fromLatin1(versioncheck::kMessagePath),
                        "document.write(\"A longer message\");");
     }
@@ -29,6 +27,10 @@ class VersionCheck : public ::testing::Test {
     LoopbackHttpServer server;
     App app;
     QStringList opened;
+    const platform::ScopedOverride<QString> siteBase =
+        platform::overrideSiteBaseForTesting(server.baseUrl() + u'/');
+    const platform::ScopedOverride<platform::UrlOpener> pageOpener =
+        versioncheck::overridePageOpenerForTesting([this](const QString& url) { opened << url; });
 };
 
 } // namespace
@@ -101,7 +103,7 @@ TEST_F(VersionCheck, NothingShownWhenNotNewerOrUnreadable) {
 }
 
 TEST_F(VersionCheck, NoAnswerInTimeShowsNothing) {
-    versioncheck::setDeadlineForTesting(300); // the version file is never answered
+    const auto deadline = versioncheck::overrideDeadlineForTesting(300); // the version file is never answered
     QElapsedTimer clock;
     clock.start();
     versioncheck::run(app);
@@ -113,7 +115,7 @@ TEST_F(VersionCheck, NoAnswerInTimeShowsNothing) {
 
 TEST_F(VersionCheck, EmptySiteAddressSendsNothing) {
     serveVersion("document.write('v99.0');");
-    platform::setSiteBaseForTesting(QString());
+    const auto noSite = platform::overrideSiteBaseForTesting(QString());
     versioncheck::run(app);
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(ModalSeam::showings().isEmpty());

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace windowtest;
 using platform::ModalSeam;
@@ -73,14 +74,13 @@ class GeodataDialog : public OpenedWindowTest {
         record.zzadr = QStringLiteral("Position:48.858400,2.294500");
         platform::installHtmlViewerMaker(
             [this](QWidget* parent) { return new FakeHtmlViewer(parent, record); });
-        mappage::setMapFolderForTesting(kMapFolder);
+        mapFolder.emplace(mappage::overrideMapFolderForTesting(kMapFolder));
         OpenedWindowTest::SetUp();
         window->TabPanel1->setCurrentIndex(2);
     }
     void TearDown() override {
         platform::installHtmlViewerMaker(nullptr);
-        mappage::setMapFolderForTesting(QString());
-        platform::setSiteBaseForTesting(QString());
+        mapFolder.reset();
         OpenedWindowTest::TearDown();
     }
 
@@ -112,6 +112,7 @@ class GeodataDialog : public OpenedWindowTest {
     }
 
     ViewerRecord record;
+    std::optional<platform::ScopedOverride<QString>> mapFolder;
 };
 
 QString pageOnDisk(const char* query) {
@@ -157,7 +158,7 @@ TEST_F(GeodataDialog, TheMapOpensAtTheMainWindowsPairElseTheDefaultsElseTheBuilt
         window->GeoLatitude->setText(QString::fromUtf8(c.latitude));
         window->GeoLongitude->setText(QString::fromUtf8(c.longitude));
         app.setCoords = c.defaults;
-        platform::setSiteBaseForTesting(QString::fromLatin1(c.site));
+        const auto site = platform::overrideSiteBaseForTesting(QString::fromLatin1(c.site));
         openMap();
         EXPECT_EQ(record.loaded, QStringList{c.expected});
     }

@@ -19,14 +19,13 @@
 
 void PrefsDialogTest::SetUp() {
     platform::ModalSeam::reset();
-    ToolLocator::setOptRootForTesting(env.folder(QStringLiteral("opt")));
+    optRoot.emplace(ToolLocator::overrideOptRootForTesting(env.folder(QStringLiteral("opt"))));
     env.setVariable("PATH", env.folder(QStringLiteral("bin")).toUtf8());
     app.Preferences(PreferencesAction::Read);
     app.exifTags = {"artist", "gpsdatetime", "gpslatitude", "gpslongitude", "rating", "title"};
 }
 
 void PrefsDialogTest::TearDown() {
-    platform::setOpenFileAnswerForTesting(nullptr);
     if (winPrefs* open = platform::SharedInstance<winPrefs>::openOrNull())
         open->PushButton2->click();
     if (Window1* window = platform::SharedInstance<Window1>::openOrNull())

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 class QComboBox;
 class QWidget;
@@ -38,4 +39,5 @@ class PrefsDialogTest : public ::testing::Test {
     TestEnvironment env;
     App app;
     winPrefs* dialog = nullptr;
+    std::optional<platform::ScopedOverride<QString>> optRoot;
 };

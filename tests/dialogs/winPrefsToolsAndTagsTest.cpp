@@ -128,7 +128,7 @@ TEST_F(PrefsToolPaths, SelectHandsTheChosenFileToTheLocator) {
     const QString raw = makeTool(QStringLiteral("libraw tools/simple_dcraw"));
     QList<QWidget*> parents;
     QString answer;
-    platform::setOpenFileAnswerForTesting([&](QWidget* parent) {
+    const auto chooser = platform::overrideOpenFileAnswerForTesting([&](QWidget* parent) {
         parents << parent;
         return answer;
     });

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace windowtest;
 
@@ -31,7 +32,7 @@ class OwnTags : public OpenedWindowTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override {
-        choicemenu::setChooserForTesting(nullptr);
+        chooser.reset();
         OpenedWindowTest::TearDown();
     }
 
@@ -44,11 +45,12 @@ class OwnTags : public OpenedWindowTest {
 
     // The operator menu answers with the given item; counts how often it was shown.
     void answerOperatorMenu(const QString& answer) {
-        choicemenu::setChooserForTesting([this, answer](const QStringList& items) {
+        chooser.reset();
+        chooser.emplace(choicemenu::overrideChooserForTesting([this, answer](const QStringList& items) {
             menuShown += 1;
             EXPECT_EQ(items, QStringList({QStringLiteral("="), QStringLiteral("+="), QStringLiteral("-=")}));
             return answer;
-        });
+        }));
     }
 
     // Types into a tag cell as the user does: a click opens its editor, Return ends the edit.
@@ -77,6 +79,7 @@ class OwnTags : public OpenedWindowTest {
 
     ListBox* list = nullptr;
     int menuShown = 0;
+    std::optional<platform::ScopedOverride<choicemenu::Chooser>> chooser;
 };
 
 } // namespace

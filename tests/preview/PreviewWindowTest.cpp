@@ -46,7 +46,6 @@ class Previews : public PreviewingWindowTest {
     }
 
     void TearDown() override {
-        PreviewTools::setTimeOutForTesting(0);
         PreviewTools::setObserver(nullptr);
         PreviewingWindowTest::TearDown();
     }

@@ -24,8 +24,6 @@ namespace {
 
 class ThumbnailMaking : public ::testing::Test {
   protected:
-    void TearDown() override { PreviewTools::setTimeOutForTesting(0); }
-
     ThumbnailSource source(const QString& file, const QString& converter, bool movie = false) const {
         return {file, movie, converter, kFfmpeg, temp};
     }
@@ -288,7 +286,7 @@ TEST_F(ThumbnailMaking, AReportedFileThatIsNotTheOwnSideCarIsNeitherReadNorDelet
 }
 
 TEST_F(ThumbnailMaking, AToolThatRunsTooLongIsStoppedAndNoThumbnailIsMade) {
-    PreviewTools::setTimeOutForTesting(300);
+    const auto timeOut = PreviewTools::overrideTimeOutForTesting(300);
     PreviewTools timed;
     const QString tools = environment.folder(QStringLiteral("tools"));
     const QString slowDcraw = standInTool(tools, QStringLiteral("dcraw"), QStringLiteral("exec sleep 30"));

@@ -47,8 +47,8 @@ void reportOnceTheOpeningIsDone(QTimer& watcher) {
 int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     platform::ModalSeam::setActive(true);
-    platform::setSiteBaseForTesting(QString());
-    ToolLocator::setOptRootForTesting(
+    const auto noSite = platform::overrideSiteBaseForTesting(QString());
+    const auto optRoot = ToolLocator::overrideOptRootForTesting(
         qEnvironmentVariable("KESTROLA_PROBE_OPT_ROOT", QStringLiteral("/opt")));
 
     QTimer watcher;

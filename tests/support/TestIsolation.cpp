@@ -1,9 +1,9 @@
 #include "support/TestIsolation.h"
 
-#include "mainwindow/ChoiceMenu.h"
 #include "mainwindow/HandlerTrace.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
+#include "platform/TestingOverride.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +47,6 @@ void TestIsolation::OnTestEnd(const ::testing::TestInfo&) {
     QDir::setCurrent(m_workingFolder);
     platform::ModalSeam::reset();
     platform::setUnhandledErrorReporter({});
-    choicemenu::setChooserForTesting({});
+    platform::resetTestingOverrides();
     handlertrace::setActive(false);
 }

@@ -30,6 +30,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 
 using namespace windowtest;
@@ -82,7 +83,7 @@ class MapViewer : public OpenedWindowTest {
   protected:
     void SetUp() override {
         serveMapFolder(site);
-        platform::setSiteBaseForTesting(site.baseUrl());
+        siteBase.emplace(platform::overrideSiteBaseForTesting(site.baseUrl()));
         platform::installHtmlViewerMaker([this](QWidget* parent) {
             auto* made = new WebEngineViewer(parent);
             made->profile()->setUrlRequestInterceptor(&onlyLoopback);
@@ -95,8 +96,7 @@ class MapViewer : public OpenedWindowTest {
     void TearDown() override {
         OpenedWindowTest::TearDown();
         platform::installHtmlViewerMaker(nullptr);
-        platform::setSiteBaseForTesting(QString());
-        mappage::setMapFolderForTesting(QString());
+        siteBase.reset();
     }
 
     // Opens the map through the Geotag... button; whileShown runs while the dialog is shown.
@@ -119,6 +119,7 @@ class MapViewer : public OpenedWindowTest {
     LoopbackHttpServer site;
     OnlyLoopback onlyLoopback;
     QPointer<WebEngineViewer> viewer;
+    std::optional<platform::ScopedOverride<QString>> siteBase;
 };
 
 // A port on 127.0.0.1 on which nothing listens.
@@ -204,7 +205,8 @@ TEST_F(MapViewer, SetAsStartupRewritesTheDefaultCoordinatesInThePreferencesFile)
 }
 
 TEST_F(MapViewer, ARefusedConnectionShowsTheViewersError) {
-    platform::setSiteBaseForTesting(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
+    const auto closedSite =
+        platform::overrideSiteBaseForTesting(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     QString shown;
     openMap([&](winGeodata& dialog) {
         ModalSeam::queueAnswer([&](QDialog* box) {
@@ -218,8 +220,8 @@ TEST_F(MapViewer, ARefusedConnectionShowsTheViewersError) {
 }
 
 TEST_F(MapViewer, WithoutASiteThePageOpensFromDiskWithItsLeaflet) {
-    platform::setSiteBaseForTesting(QString());
-    mappage::setMapFolderForTesting(QStringLiteral(KESTROLA_MAP_DIR));
+    const auto noSite = platform::overrideSiteBaseForTesting(QString());
+    const auto mapFolder = mappage::overrideMapFolderForTesting(QStringLiteral(KESTROLA_MAP_DIR));
     openMap([&](winGeodata&) {
         ASSERT_TRUE(waitForPawn());
         EXPECT_EQ(evaluate(QStringLiteral("typeof L.map")), QStringLiteral("function"));
