@@ -98,9 +98,7 @@ class App : public QObject, public AppTexts {
     QString splitKeywords(const QString& text, const QString& separator);
 
     // --- Application services ---------------------------------------------------------------------
-    static QString ShortVersion() {
-        return QStringLiteral("10.9");
-    }
+    static QString ShortVersion() { return QStringLiteral("10.9"); }
     static QString LongVersion();
     // How long the opening waits for ExifTool's tag listing while the override lives; 0 keeps the 10 s
     // of the program.
@@ -113,19 +111,11 @@ class App : public QObject, public AppTexts {
     bool waitCursorShown() const;
     // Asks the program to quit with the given exit code; the opening stops at such a request.
     void Quit(int exitCode = 0);
-    bool quitRequested() const {
-        return m_quitRequested;
-    }
+    bool quitRequested() const { return m_quitRequested; }
     // The exit code of the last quit request.
-    int requestedExitCode() const {
-        return m_exitCode;
-    }
-    MenuBar1* MenuBar() const {
-        return m_menuBar;
-    }
-    void setMenuBar(MenuBar1* menuBar) {
-        m_menuBar = menuBar;
-    }
+    int requestedExitCode() const { return m_exitCode; }
+    MenuBar1* MenuBar() const { return m_menuBar; }
+    void setMenuBar(MenuBar1* menuBar) { m_menuBar = menuBar; }
 
   private:
     bool m_quitRequested = false;

@@ -53,8 +53,8 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
     case DateSourceChoice::BirthTime:
     case DateSourceChoice::ModifyTime: {
         const QFileInfo info(entry);
-        m_dates.dateText =
-            fileSystemDateText(m_source == DateSourceChoice::BirthTime ? info.birthTime() : info.lastModified());
+        m_dates.dateText = fileSystemDateText(m_source == DateSourceChoice::BirthTime ? info.birthTime()
+                                                                                      : info.lastModified());
         m_dates.burstNumber = 0;
         m_dates.isStatic = 0;
         return true;
