@@ -469,6 +469,11 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
          },
          {}},
         {"a recent list of blanks alone", [](App& a) { a.last10artists = {"  "}; }, {}},
+        {"a NUL and text in other scripts in a value",
+         [](App& a) {
+             a.last10artists = {QStringLiteral("Ann") + QChar(0) + QStringLiteral("B Дача 東京 🙂")};
+         },
+         {}},
         {"line breaks and the field separator in values",
          [](App& a) {
              a.last10artists = {"Jane Doe\n[paths]\n/some/folder/exiftool", "John\r\nSmith" + sep};
