@@ -39,8 +39,18 @@ const QString kReplace = QStringLiteral("=");
 
 const QStringList kDeclareUtf8{QStringLiteral("-IPTC:CodedCharacterSet=UTF8")};
 const QStringList kReadAsUtf8{QStringLiteral("-charset"), QStringLiteral("iptc=UTF8")};
-// Joins list values in an expression of a copy; no value holds it.
+// Joins list values in an expression of a copy; made longer until no assigned value holds it.
 const QString kListSeparator = QStringLiteral("\u241F");
+
+QString separatorNotIn(const QList<QStringList*>& groups) {
+    QString separator = kListSeparator;
+    const auto holdsIt = [&separator](const QString& argument) { return argument.contains(separator); };
+    while (std::any_of(groups.begin(), groups.end(), [&holdsIt](const QStringList* group) {
+        return std::any_of(group->begin(), group->end(), holdsIt);
+    }))
+        separator += kListSeparator;
+    return separator;
+}
 
 bool isWindowsLatin(QChar c) {
     return isAscii(c) || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF) || kWindowsLatinExtras.contains(c);
@@ -117,7 +127,7 @@ void assignAfterTheCopy(const QList<QStringList*>& groups, const QString& listTa
 
 // Copies the list tag's values but the removed ones. The values are compared as bytes written in
 // hexadecimal, so no character of theirs can reach ExifTool's expression as code. The expression
-// joins the values kept with kListSeparator, which the write splits again.
+// joins the values kept with the run's separator, which the write splits again.
 QString copyWithout(const QString& listTag, const QStringList& removedValues) {
     QStringList comparisons;
     for (const QString& value : removedValues)
@@ -141,7 +151,7 @@ QStringList copyConvertingToUtf8(const QList<QStringList*>& groups) {
         }
     }
     if (joinsValues)
-        arguments = QStringList{QStringLiteral("-sep"), kListSeparator} + arguments;
+        arguments = QStringList{QStringLiteral("-sep"), separatorNotIn(groups)} + arguments;
     return arguments + kDeclareUtf8;
 }
 

@@ -42,17 +42,41 @@ struct RunChange {
     QString caption;          // empty: none written
     QList<OwnTagRow> ownTags; // keywords removed as an own tag
     QJsonArray keywordsAfter;
+    bool writesBeyondLatin;  // text only the UTF-8 marker keeps readable
+    bool inAnyOrder = false; // the added keyword may take the removed one's place
 };
 
 const QList<RunChange> kRunChanges{
-    {"ASCII caption", "Harbour at dawn", {}, kStoredKeywords},
-    {"Cyrillic caption", "Гавань на рассвете", {}, kStoredKeywords},
-    {"keyword removed", "", {{"Keywords", "-=", "København"}}, {"Müller", "sea"}},
+    {"ASCII caption", "Harbour at dawn", {}, kStoredKeywords, false},
+    {"Cyrillic caption", "Гавань на рассвете", {}, kStoredKeywords, true},
+    {"keyword removed", "", {{"Keywords", "-=", "København"}}, {"Müller", "sea"}, false},
     {"Cyrillic caption and keyword removed",
      "Гавань на рассвете",
      {{"Keywords", "-=", "København"}},
-     {"Müller", "sea"}},
+     {"Müller", "sea"},
+     true},
+    // The removal from a Latin-1 list joins the kept values with a separator character; a typed
+    // value that holds that character stays one keyword.
+    {"keyword holding the list separator added and keyword removed",
+     "",
+     {{"Keywords", "-=", "København"}, {"Keywords", "+=", "Дача\u241Fдом"}},
+     {"Müller", "sea", "Дача\u241Fдом"},
+     true,
+     true},
 };
+
+QStringList keywordsOf(const QJsonArray& keywords, bool sorted) {
+    QStringList list;
+    for (const QJsonValue& keyword : keywords)
+        list << keyword.toString();
+    if (sorted)
+        list.sort();
+    return list;
+}
+
+QStringList keywordsOf(const QJsonObject& tags, bool sorted) {
+    return keywordsOf(tags.value("IPTC:Keywords").toArray(), sorted);
+}
 
 class IptcText : public ::testing::Test {
   protected:
@@ -108,12 +132,13 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
                 exiftool_readback::readTags(paths[index], stored.readOptions + QStringList{"-IPTC:all"});
             EXPECT_EQ(tags.value("IPTC:City"), QJsonValue("Zürich"));
             EXPECT_EQ(tags.value("IPTC:By-line"), QJsonValue("José Nuñez"));
-            EXPECT_EQ(tags.value("IPTC:Keywords"), QJsonValue(change.keywordsAfter));
+            EXPECT_EQ(keywordsOf(tags, change.inAnyOrder),
+                      keywordsOf(change.keywordsAfter, change.inAnyOrder));
             if (!change.caption.isEmpty()) {
                 EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), QJsonValue(change.caption));
             }
             // Text beyond Latin-1 is only readable under the UTF-8 marker; other runs leave it as it was.
-            const bool markedAfter = stored.marked || change.caption == "Гавань на рассвете";
+            const bool markedAfter = stored.marked || change.writesBeyondLatin;
             EXPECT_EQ(tags.contains("IPTC:CodedCharacterSet"), markedAfter);
         }
     }
