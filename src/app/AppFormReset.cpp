@@ -1,7 +1,7 @@
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 #include "preview/winDrawer.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/PreferencesLine.h"
 #include "app/RecentFields.h"
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 
 #include <vector>
 

@@ -8,10 +8,10 @@
 #include "batch/RunGuard.h"
 #include "batch/RunLog.h"
 #include "batch/WriteListedFile.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
+#include "platform/ListBox.h"
 #include "texts/FileTypeRegistry.h"
 #include "texts/Placeholders.h"
 

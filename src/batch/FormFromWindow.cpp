@@ -1,9 +1,9 @@
 #include "batch/FormFromWindow.h"
 
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

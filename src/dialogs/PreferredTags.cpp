@@ -1,7 +1,7 @@
 #include "dialogs/PreferredTags.h"
 
 #include "app/KeywordUtils.h"
-#include "mainwindow/OwnTagCheck.h"
+#include "app/OwnTagCheck.h"
 
 #include <QSet>
 #include <algorithm>

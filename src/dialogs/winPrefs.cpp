@@ -1,11 +1,11 @@
 #include "dialogs/winPrefs.h"
 
 #include "app/FixedDialogFrame.h"
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/DesignedGeometry.h"
-#include "mainwindow/HandlerTrace.h"
+#include "platform/ChoiceBox.h"
+#include "platform/ControlEvents.h"
+#include "platform/DesignedGeometry.h"
 #include "platform/ExceptionGuard.h"
+#include "platform/HandlerTrace.h"
 #include "platform/SharedInstance.h"
 
 #include <QAction>

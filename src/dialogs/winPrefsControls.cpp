@@ -5,10 +5,10 @@
 #include "app/App.h"
 #include "dialogs/TagChoices.h"
 #include "dialogs/winPrefs.h"
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/ControlMaker.h"
-#include "mainwindow/ListBox.h"
+#include "platform/ChoiceBox.h"
+#include "platform/ControlEvents.h"
+#include "platform/ControlMaker.h"
+#include "platform/ListBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

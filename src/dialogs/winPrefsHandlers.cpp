@@ -7,9 +7,9 @@
 #include "dialogs/PrefsChoices.h"
 #include "dialogs/TagChoices.h"
 #include "dialogs/winPrefs.h"
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ChoiceBox.h"
+#include "platform/ListBox.h"
 #include "platform/OpenFileDialog.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // Handlers of the Camera page.
 
 #include "app/App.h"
-#include "mainwindow/KeyText.h"
 #include "mainwindow/LensNumbers.h"
 #include "mainwindow/Window1.h"
+#include "platform/KeyText.h"
 #include "presets/PresetKinds.h"
 #include "presets/PresetMenu.h"
 

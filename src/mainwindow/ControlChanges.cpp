@@ -1,6 +1,6 @@
 #include "mainwindow/ControlChanges.h"
 
-#include "mainwindow/ChoiceBox.h"
+#include "platform/ChoiceBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

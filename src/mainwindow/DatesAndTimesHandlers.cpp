@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "mainwindow/ControlChanges.h"
-#include "mainwindow/ControlMaker.h"
 #include "mainwindow/DateSourceStates.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1.h"
+#include "platform/ControlMaker.h"
 #include "platform/DarkMode.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/WaitCursor.h"
-#include "mainwindow/KeyText.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/KeyText.h"
+#include "platform/ListBox.h"
 
 #include <QAction>
 #include <QGuiApplication>

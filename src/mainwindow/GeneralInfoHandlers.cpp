@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "mainwindow/ControlChanges.h"
-#include "mainwindow/KeyText.h"
 #include "mainwindow/Window1.h"
+#include "platform/KeyText.h"
 #include "presets/PresetKinds.h"
 #include "presets/PresetMenu.h"
 

@@ -1,7 +1,7 @@
 #include "app/App.h"
-#include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
+#include "platform/ControlMaker.h"
 #include "presets/PresetPopupMenu.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/KeywordCase.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/RadioButton.h"
 #include "presets/PresetKinds.h"
 #include "presets/PresetMenu.h"
 

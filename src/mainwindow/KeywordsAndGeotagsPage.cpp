@@ -1,8 +1,8 @@
 #include "app/App.h"
-#include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1Bindings.h"
+#include "platform/ControlMaker.h"
+#include "platform/RadioButton.h"
 #include "presets/PresetPopupMenu.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "mainwindow/LensNumbers.h"
 
-#include "mainwindow/KeyText.h"
+#include "platform/KeyText.h"
 
 #include <QRegularExpression>
 

@@ -3,11 +3,11 @@
 // Qt::UserRole, a text; empty means "="), and the cell's text follows it.
 
 #include "app/App.h"
-#include "mainwindow/ChoiceMenu.h"
-#include "mainwindow/KeyText.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/OwnTagCheck.h"
+#include "app/OwnTagCheck.h"
 #include "mainwindow/Window1.h"
+#include "platform/ChoiceMenu.h"
+#include "platform/KeyText.h"
+#include "platform/ListBox.h"
 
 #include <QPainter>
 

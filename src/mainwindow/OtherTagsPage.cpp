@@ -1,6 +1,6 @@
-#include "mainwindow/ControlMaker.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1Bindings.h"
+#include "platform/ControlMaker.h"
+#include "platform/ListBox.h"
 
 #include <QHeaderView>
 

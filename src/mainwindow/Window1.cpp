@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/DesignedGeometry.h"
-#include "mainwindow/ListBox.h"
+#include "platform/ControlEvents.h"
+#include "platform/DesignedGeometry.h"
+#include "platform/ListBox.h"
 #include "platform/SharedInstance.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/MenuBarItems.h"
-#include "mainwindow/ChoiceBox.h"
+#include "platform/ChoiceBox.h"
 
 class DesignedGeometry;
 class ListBox;

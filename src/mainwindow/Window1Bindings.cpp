@@ -1,6 +1,6 @@
 #include "mainwindow/Window1Bindings.h"
 
-#include "mainwindow/ListBox.h"
+#include "platform/ListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 
 // How the window's controls are bound to its handlers. Included by the files that make controls.
 
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/HandlerTrace.h"
 #include "mainwindow/Window1.h"
+#include "platform/ControlEvents.h"
 #include "platform/ExceptionGuard.h"
+#include "platform/HandlerTrace.h"
 
 #include <type_traits>
 

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "mainwindow/FileListRules.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
 #include "texts/FileTypeRegistry.h"
 
 #include <QDir>

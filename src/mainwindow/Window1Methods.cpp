@@ -2,11 +2,11 @@
 // remember their values.
 
 #include "app/App.h"
-#include "mainwindow/KeyText.h"
 #include "mainwindow/LensNumbers.h"
 #include "mainwindow/RecentFieldControls.h"
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/Window1.h"
+#include "platform/KeyText.h"
 #include "presets/PresetKinds.h"
 #include "presets/PresetMenu.h"
 

@@ -1,14 +1,14 @@
 // The window's opening, which puts the controls into their working state, and its closing.
 
 #include "app/App.h"
-#include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/RecentFieldControls.h"
 #include "mainwindow/TempFiles.h"
 #include "mainwindow/Window1.h"
+#include "platform/ControlMaker.h"
 #include "platform/DarkMode.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 #include "presets/PresetMenuGuard.h"
 #include "texts/MediaFileTypes.h"
 

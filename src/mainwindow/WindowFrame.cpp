@@ -1,10 +1,10 @@
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "mainwindow/ControlMaker.h"
 #include "mainwindow/DesignColours.h"
-#include "mainwindow/DesignedGeometry.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1Bindings.h"
+#include "platform/ControlMaker.h"
+#include "platform/DesignedGeometry.h"
+#include "platform/ListBox.h"
 
 #include <QLabel>
 #include <QTabWidget>

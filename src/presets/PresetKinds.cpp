@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 #include "texts/CopyrightSymbols.h"
 
 #include <QCheckBox>

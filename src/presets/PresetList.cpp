@@ -1,6 +1,6 @@
 #include "presets/PresetList.h"
 
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "presets/PresetMenu.h"
 
 #include "app/App.h"
-#include "mainwindow/ChoiceBox.h"
 #include "mainwindow/Window1.h"
-#include "presets/PresetEntry.h"
+#include "platform/ChoiceBox.h"
+#include "platform/PresetEntry.h"
 #include "presets/PresetKind.h"
 #include "presets/PresetList.h"
 #include "presets/SaveAsSet.h"

@@ -1,7 +1,7 @@
 #include "presets/PresetMenuGuard.h"
 
-#include "mainwindow/ChoiceBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ChoiceBox.h"
 #include "presets/PresetKinds.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ChoiceBox.h"
+#include "platform/ChoiceBox.h"
 
 // A preset menu. Its open list stays within the window: it reaches no further than the window's
 // right edge, and a row too long for that (a name of hundreds of characters) is shown with its

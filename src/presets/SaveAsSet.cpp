@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/PictureAssets.h"
-#include "mainwindow/ChoiceBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ChoiceBox.h"
+#include "platform/PresetEntry.h"
 #include "platform/SharedInstance.h"
-#include "presets/PresetEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "preview/AnchoredControls.h"
 
-#include "mainwindow/DesignedGeometry.h"
+#include "platform/DesignedGeometry.h"
 
 #include <QEvent>
 #include <QWidget>

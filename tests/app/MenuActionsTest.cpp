@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 
 #include <QLabel>

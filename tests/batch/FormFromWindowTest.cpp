@@ -1,9 +1,9 @@
 // The run's reader of the main window: every control lands in its own member of the form.
 #include "batch/FormFromWindow.h"
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The main window keeps being painted during long batch runs: while ExifTool works on a file, and
 // between the files of the rename and file-date passes. Real window, real ExifTool.
 #include "app/App.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"

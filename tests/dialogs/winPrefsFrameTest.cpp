@@ -1,8 +1,8 @@
 #include "app/MenuBar1.h"
 #include "dialogs/PrefsDialogTestSupport.h"
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ChoiceBox.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 
 #include <QApplication>

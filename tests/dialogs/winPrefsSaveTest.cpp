@@ -1,10 +1,10 @@
 #include "dialogs/PrefsDialogTestSupport.h"
 #include "dialogs/TagChoices.h"
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ChoiceBox.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 

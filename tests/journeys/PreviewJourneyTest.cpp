@@ -1,8 +1,8 @@
 // Journeys from the main window's file list into a preview window: what the user reads there and
 // how its filters take what the user types, also through an input method.
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
 #include "preview/PreviewTestSupport.h"
 #include "preview/winDrawer.h"
 #include "support/UserInput.h"

@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Files dropped on the main window, the file list, its keys and the previews it opens.
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "preview/winDrawer.h"
 #include "support/MediaFixtures.h"

@@ -1,9 +1,9 @@
 #include "app/Toolbar1.h"
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/HandlerTrace.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ControlEvents.h"
+#include "platform/HandlerTrace.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The removal menu and the check boxes that empty, close, tick or untick their companions.
 
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QLabel>

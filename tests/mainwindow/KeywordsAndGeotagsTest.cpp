@@ -1,8 +1,8 @@
 // The keyword field with its case buttons and choices, the map button and the (hidden) contacts menu.
 
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

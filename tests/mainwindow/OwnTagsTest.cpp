@@ -1,9 +1,9 @@
 // The own-tags list: the operator menu, the marking of tag names that ExifTool cannot write, Tab
 // between cells and the drawing of the cells.
 
-#include "mainwindow/ChoiceMenu.h"
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ChoiceMenu.h"
+#include "platform/ListBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

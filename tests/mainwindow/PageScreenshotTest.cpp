@@ -1,6 +1,6 @@
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "presets/PresetEntry.h"
+#include "platform/ListBox.h"
+#include "platform/PresetEntry.h"
 #include "support/UserInput.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 
 #include "app/Toolbar1.h"
 #include "batch/RunLog.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 #include "preview/winDrawer.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"

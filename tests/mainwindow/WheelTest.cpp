@@ -1,8 +1,8 @@
 // The mouse wheel over the window's pop-up menus and combo boxes.
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
-#include "presets/PresetEntry.h"
+#include "platform/ListBox.h"
+#include "platform/PresetEntry.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,5 +1,5 @@
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

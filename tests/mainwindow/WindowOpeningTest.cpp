@@ -1,9 +1,9 @@
 // The main window's opening, which fills its controls from the settings, and its closing.
 
 #include "app/EditCommands.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // The main window's rules that need no window: the file list, the leftover thumbnails, recent
 // values, lens numbers, the own-tag check and the keyword case.
 
+#include "app/OwnTagCheck.h"
 #include "mainwindow/FileListRules.h"
-#include "mainwindow/KeyText.h"
 #include "mainwindow/KeywordCase.h"
 #include "mainwindow/LensNumbers.h"
-#include "mainwindow/OwnTagCheck.h"
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/TempFiles.h"
+#include "platform/KeyText.h"
 
 #include <QDir>
 #include <QFile>

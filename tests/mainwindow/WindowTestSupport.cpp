@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/Toolbar1.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

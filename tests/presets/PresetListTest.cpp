@@ -1,7 +1,7 @@
 // A kind's preset list and the menu laid out from it, without any window.
 
 #include "presets/PresetList.h"
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // a click on a row chooses it, the keyboard fills the fields and answers the save-preset dialog.
 // After each save the preferences file is read back from disk.
 
-#include "mainwindow/HandlerTrace.h"
-#include "mainwindow/RadioButton.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/Exceptions.h"
+#include "platform/HandlerTrace.h"
 #include "platform/ModalSeam.h"
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
+#include "platform/RadioButton.h"
 #include "presets/SaveAsSet.h"
 #include "support/UserInput.h"
 

@@ -1,8 +1,8 @@
 // Previews of large and of sideways-tagged pictures, opened from the main window's file list with
 // the real ExifTool, dcraw and simple_dcraw on files the tests make.
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
 #include "preview/PreviewTestSupport.h"
 #include "preview/winDrawer.h"
 #include "support/TinyDng.h"

@@ -1,7 +1,7 @@
 #include "preview/PreviewTestSupport.h"
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/Window1.h"
+#include "platform/ListBox.h"
 #include "platform/Shell.h"
 #include "preview/winDrawer.h"
 #include "support/FakeTools.h"

@@ -1,8 +1,8 @@
 // Previews opened from the main window's file list as the user opens them, with the real ExifTool,
 // dcraw, simple_dcraw and ffmpeg on files the tests make.
 
-#include "mainwindow/ListBox.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "preview/PreviewTestSupport.h"
 #include "preview/winDrawer.h"

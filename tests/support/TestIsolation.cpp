@@ -1,7 +1,7 @@
 #include "support/TestIsolation.h"
 
-#include "mainwindow/HandlerTrace.h"
 #include "platform/ExceptionGuard.h"
+#include "platform/HandlerTrace.h"
 #include "platform/ModalSeam.h"
 #include "platform/TestingOverride.h"
 

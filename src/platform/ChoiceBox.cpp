@@ -1,6 +1,6 @@
-#include "mainwindow/ChoiceBox.h"
+#include "platform/ChoiceBox.h"
 
-#include "mainwindow/OneLineField.h"
+#include "platform/OneLineField.h"
 #include "platform/PopupWheelGuard.h"
 
 #include <QLineEdit>

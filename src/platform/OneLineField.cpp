@@ -1,6 +1,6 @@
-#include "mainwindow/OneLineField.h"
+#include "platform/OneLineField.h"
 
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,4 +1,4 @@
-#include "mainwindow/DesignedGeometry.h"
+#include "platform/DesignedGeometry.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/HandlerTrace.h"
+#include "platform/HandlerTrace.h"
 
 #include <QList>
 #include <utility>

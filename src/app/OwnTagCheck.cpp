@@ -1,4 +1,4 @@
-#include "mainwindow/OwnTagCheck.h"
+#include "app/OwnTagCheck.h"
 
 namespace owntags {
 

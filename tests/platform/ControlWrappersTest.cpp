@@ -1,10 +1,10 @@
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/ColumnWidths.h"
-#include "mainwindow/ControlEvents.h"
-#include "mainwindow/DesignedGeometry.h"
-#include "mainwindow/KeyText.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/RadioButton.h"
+#include "platform/ChoiceBox.h"
+#include "platform/ColumnWidths.h"
+#include "platform/ControlEvents.h"
+#include "platform/DesignedGeometry.h"
+#include "platform/KeyText.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "mainwindow/KeyText.h"
+#include "platform/KeyText.h"
 
 #include <QKeyEvent>
 

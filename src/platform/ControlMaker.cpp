@@ -1,10 +1,10 @@
-#include "mainwindow/ControlMaker.h"
+#include "platform/ControlMaker.h"
 
-#include "mainwindow/ChoiceBox.h"
-#include "mainwindow/DesignedGeometry.h"
-#include "mainwindow/ListBox.h"
-#include "mainwindow/OneLineField.h"
-#include "mainwindow/RadioButton.h"
+#include "platform/ChoiceBox.h"
+#include "platform/DesignedGeometry.h"
+#include "platform/ListBox.h"
+#include "platform/OneLineField.h"
+#include "platform/RadioButton.h"
 
 #include <QCheckBox>
 #include <QLabel>

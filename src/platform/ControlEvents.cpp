@@ -1,6 +1,6 @@
-#include "mainwindow/ControlEvents.h"
+#include "platform/ControlEvents.h"
 
-#include "mainwindow/KeyText.h"
+#include "platform/KeyText.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/ColumnWidths.h"
+#include "platform/ColumnWidths.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "mainwindow/ListBox.h"
+#include "platform/ListBox.h"
 
-#include "mainwindow/ColumnWidths.h"
-#include "mainwindow/KeyText.h"
+#include "platform/ColumnWidths.h"
+#include "platform/KeyText.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ChoiceBox.h"
+#include "platform/ChoiceBox.h"
 
 #include <QColor>
 #include <QList>

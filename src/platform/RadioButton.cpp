@@ -1,4 +1,4 @@
-#include "mainwindow/RadioButton.h"
+#include "platform/RadioButton.h"
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);

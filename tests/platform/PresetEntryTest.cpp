@@ -1,6 +1,6 @@
 // Preset entries: reading their fields, making one, and the copyright symbols an artist preset writes out.
 
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 #include "texts/CopyrightSymbols.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "mainwindow/ChoiceMenu.h"
+#include "platform/ChoiceMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "presets/PresetEntry.h"
+#include "platform/PresetEntry.h"
 
 #include "platform/TextFile.h"
 
