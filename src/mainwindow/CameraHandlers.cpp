@@ -4,7 +4,7 @@
 #include "mainwindow/LensNumbers.h"
 #include "mainwindow/Window1.h"
 #include "platform/KeyText.h"
-#include "presets/PresetKinds.h"
+#include "mainwindow/PresetKinds.h"
 #include "presets/PresetMenu.h"
 
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "mainwindow/KeywordCase.h"
 #include "mainwindow/Window1.h"
 #include "platform/RadioButton.h"
-#include "presets/PresetKinds.h"
+#include "mainwindow/PresetKinds.h"
 #include "presets/PresetMenu.h"
 
 #include <QCheckBox>

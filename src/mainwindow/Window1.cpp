@@ -18,6 +18,7 @@ Window1* Window1Instance() {
 }
 
 Window1::Window1() {
+    registerLinks();
     Layout();
     CreateControls();
     resize(minimumSizeHint());

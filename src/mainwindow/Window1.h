@@ -6,6 +6,7 @@
 
 #include "app/MenuBarItems.h"
 #include "platform/ChoiceBox.h"
+#include "presets/PresetWindow.h"
 
 class DesignedGeometry;
 class ListBox;
@@ -35,7 +36,9 @@ class Toolbar1;
 // the matching ...Handlers.cpp, together with the methods that serve only that page (the date mode with
 // the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
-class Window1 : public QMainWindow, public MenuBarItems {
+// What the preset menus, the preview and the dialogs ask of the window is in Window1Links.cpp: the
+// window registers itself for them when it is made.
+class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetWindow {
     Q_OBJECT
   public:
     Window1();
@@ -169,6 +172,9 @@ class Window1 : public QMainWindow, public MenuBarItems {
 
     // Page 5, Other tags.
     ListBox* EditOwnTags = nullptr;
+
+    // --- The window as the folders below it see it ----------------------------------------------
+    QString& presetName() override;
 
     // --- Menu items: EditMenu(), About() and the rest come from MenuBarItems -----------------------
 
@@ -312,6 +318,7 @@ class Window1 : public QMainWindow, public MenuBarItems {
     QMenu* createPopupMenu() override;
 
   private:
+    static void registerLinks();
     void Layout();
     void CreateControls();
     void createFrame();

@@ -7,7 +7,7 @@
 #include "mainwindow/RecentValues.h"
 #include "mainwindow/Window1.h"
 #include "platform/KeyText.h"
-#include "presets/PresetKinds.h"
+#include "mainwindow/PresetKinds.h"
 #include "presets/PresetMenu.h"
 
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "mainwindow/DesignColours.h"
+#include "mainwindow/PresetKinds.h"
 #include "mainwindow/RecentFieldControls.h"
 #include "mainwindow/TempFiles.h"
 #include "mainwindow/Window1.h"
@@ -9,7 +10,6 @@
 #include "platform/DarkMode.h"
 #include "platform/ListBox.h"
 #include "platform/RadioButton.h"
-#include "presets/PresetMenuGuard.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <functional>
 
+#include "presets/PresetWindow.h"
+
 class PopupMenu;
-class Window1;
 
 namespace presets {
 
@@ -17,7 +18,7 @@ struct PresetKind {
         ByIndex // the preset at the last used index
     };
 
-    Window1& window;
+    PresetWindow& window;
     QStringList& list;
     qsizetype first; // where the presets begin in the list
     PopupMenu* menu;

@@ -1,7 +1,6 @@
 #include "presets/PresetMenu.h"
 
 #include "app/App.h"
-#include "mainwindow/Window1.h"
 #include "platform/ChoiceBox.h"
 #include "platform/PresetEntry.h"
 #include "presets/PresetKind.h"
@@ -66,20 +65,20 @@ QString askName(const PresetKind& kind) {
     SaveAsSet* dialog = SaveAsSetInstance();
     dialog->ComboBox1->clear();
     dialog->ComboBox1->addItems(presetNames(kind.list, kind.first));
-    kind.window.newSetName.clear();
+    kind.window.presetName().clear();
     dialog->ShowModal();
-    return kind.window.newSetName;
+    return kind.window.presetName();
 }
 
 void save(const PresetKind& kind) {
     if (kind.somethingToSave() && !askName(kind).isEmpty()) {
-        const QString entry = makeEntry(QStringList{kind.window.newSetName} + kind.valuesToSave());
+        const QString entry = makeEntry(QStringList{kind.window.presetName()} + kind.valuesToSave());
         // The name as stored, so that the menu marks it.
-        kind.window.newSetName = name(entry);
+        kind.window.presetName() = name(entry);
         storePreset(kind.list, kind.first, entry);
-        writePreferences(kind, kind.window.newSetName);
+        writePreferences(kind, kind.window.presetName());
     }
-    buildMenu(kind, kind.window.newSetName);
+    buildMenu(kind, kind.window.presetName());
 }
 
 void remove(const PresetKind& kind) {

@@ -1,14 +1,10 @@
 #include "presets/PresetMenuGuard.h"
 
-#include "mainwindow/Window1.h"
 #include "platform/ChoiceBox.h"
-#include "presets/PresetKinds.h"
 
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace presets {
 
@@ -102,16 +98,6 @@ void guardMenu(PopupMenu* menu, const QList<QWidget*>& fields) {
     menu->installEventFilter(guard);
     for (QWidget* field : fields)
         field->installEventFilter(guard);
-}
-
-void guardMenus(Window1& w) {
-    guardMenu(w.PopupMenuArtist, {w.EditArtist, w.EditCopyright});
-    guardMenu(w.PopupMenuKeywords, {w.EditKeyword});
-    guardMenu(w.PopupMenuGeotag, {w.GeoLatitude, w.GeoLongitude, w.GeoElevation});
-    QList<QWidget*> cameraBoxes;
-    for (ComboBox* box : cameraFields(w))
-        cameraBoxes << box;
-    guardMenu(w.PopupMenuCamera, cameraBoxes);
 }
 
 } // namespace presets

@@ -4,7 +4,6 @@
 
 class PopupMenu;
 class QWidget;
-class Window1;
 
 // A preset menu acts on whatever row becomes its selection: a preset fills the fields, the save row
 // asks for a name, the removal row removes a preset. So nothing but a choice made in its open list
@@ -17,8 +16,5 @@ namespace presets {
 // Guards the menu, and lets text that an input method commits into one of the kind's fields take
 // the selection off the menu, as typed keys do.
 void guardMenu(PopupMenu* menu, const QList<QWidget*>& fields);
-
-// Guards the four preset menus of the main window.
-void guardMenus(Window1& window);
 
 } // namespace presets

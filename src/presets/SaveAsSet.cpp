@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/PictureAssets.h"
-#include "mainwindow/Window1.h"
 #include "platform/ChoiceBox.h"
 #include "platform/PresetEntry.h"
 #include "platform/SharedInstance.h"
+#include "presets/PresetWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,7 +80,8 @@ void SaveAsSet::PushButton1_Pressed(QPushButton*) {
     const QString typed = ComboBox1->currentText();
     if (!isAcceptableName(typed))
         return;
-    Window1Instance()->newSetName = typed;
+    if (presets::PresetWindow* window = presets::RegisteredPresetWindow::find())
+        window->presetName() = typed;
     SaveAsSetInstance()->accept();
 }
 

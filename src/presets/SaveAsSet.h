@@ -7,10 +7,10 @@ class QLabel;
 class QPushButton;
 
 // The save-preset dialog: asks the name under which a preset menu stores its fields. The caller
-// fills ComboBox1's rows with the names of the kind's presets, empties Window1::newSetName and shows
-// the dialog; Save (or Return) puts the typed or chosen name into newSetName and closes the dialog,
-// Cancel, Escape and the close button close it and leave newSetName as it is. A closed dialog is
-// discarded; the next SaveAsSetInstance() makes a new one.
+// fills ComboBox1's rows with the names of the kind's presets, empties the preset window's name (the main
+// window's newSetName) and shows the dialog; Save (or Return) puts the typed or chosen name there and
+// closes the dialog, Cancel, Escape and the close button close it and leave the name as it is. A closed
+// dialog is discarded; the next SaveAsSetInstance() makes a new one.
 class SaveAsSet : public platform::SharedDialog {
     Q_OBJECT
   public:

@@ -1,8 +1,9 @@
-#include "presets/PresetKinds.h"
+#include "mainwindow/PresetKinds.h"
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/PresetEntry.h"
+#include "presets/PresetMenuGuard.h"
 #include "texts/CopyrightSymbols.h"
 
 #include <QCheckBox>
@@ -110,6 +111,16 @@ PresetKind cameraPresets(Window1& w) {
                 for (ComboBox* box : cameraFields(w))
                     box->setEditText(field(entry, n++));
             }};
+}
+
+void guardMenus(Window1& w) {
+    guardMenu(w.PopupMenuArtist, {w.EditArtist, w.EditCopyright});
+    guardMenu(w.PopupMenuKeywords, {w.EditKeyword});
+    guardMenu(w.PopupMenuGeotag, {w.GeoLatitude, w.GeoLongitude, w.GeoElevation});
+    QList<QWidget*> cameraBoxes;
+    for (ComboBox* box : cameraFields(w))
+        cameraBoxes << box;
+    guardMenu(w.PopupMenuCamera, cameraBoxes);
 }
 
 } // namespace presets

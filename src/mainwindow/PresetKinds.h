@@ -20,4 +20,7 @@ PresetKind cameraPresets(Window1& window);
 // The nine fields of a camera preset, in the order of its values.
 QList<ComboBox*> cameraFields(const Window1& window);
 
+// Guards the four preset menus of the main window (see guardMenu).
+void guardMenus(Window1& window);
+
 } // namespace presets
