@@ -7,6 +7,7 @@
 #include "app/MenuBarItems.h"
 #include "platform/ChoiceBox.h"
 #include "presets/PresetWindow.h"
+#include "preview/PreviewAnchor.h"
 
 class DesignedGeometry;
 class ListBox;
@@ -38,7 +39,7 @@ class Toolbar1;
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
 // What the preset menus, the preview and the dialogs ask of the window is in Window1Links.cpp: the
 // window registers itself for them when it is made.
-class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetWindow {
+class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetWindow, public PreviewAnchor {
     Q_OBJECT
   public:
     Window1();
@@ -175,6 +176,7 @@ class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetW
 
     // --- The window as the folders below it see it ----------------------------------------------
     QString& presetName() override;
+    QRect anchorGeometry() const override;
 
     // --- Menu items: EditMenu(), About() and the rest come from MenuBarItems -----------------------
 

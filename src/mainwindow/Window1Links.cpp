@@ -5,8 +5,13 @@
 
 void Window1::registerLinks() {
     presets::RegisteredPresetWindow::setFinder([]() -> presets::PresetWindow* { return Window1Instance(); });
+    RegisteredPreviewAnchor::setFinder([]() -> PreviewAnchor* { return Window1Instance(); });
 }
 
 QString& Window1::presetName() {
     return newSetName;
+}
+
+QRect Window1::anchorGeometry() const {
+    return geometry();
 }

@@ -2,13 +2,13 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "mainwindow/Window1.h"
 #include "platform/ControlEvents.h"
 #include "platform/ControlMaker.h"
 #include "platform/DarkMode.h"
 #include "platform/KeyText.h"
 #include "platform/ListBox.h"
 #include "preview/AnchoredControls.h"
+#include "preview/PreviewAnchor.h"
 #include "preview/TagRows.h"
 #include "preview/ThumbnailLayout.h"
 
@@ -210,7 +210,8 @@ void winDrawer::keyPressEvent(QKeyEvent* event) {
 void winDrawer::Event_Opening() {
     const QList<winDrawer*> open = openPreviews();
     const int others = int(open.size() - open.count(this));
-    const QRect main = Window1Instance()->geometry();
+    const PreviewAnchor* anchor = RegisteredPreviewAnchor::find();
+    const QRect main = anchor ? anchor->anchorGeometry() : QRect();
     const int offset = kCascadeStep * others;
     setGeometry(QRect(QPoint(main.left() + main.width() + kGapBesideMainWindow + offset, main.top() + offset),
                       size()));
