@@ -1,11 +1,11 @@
 // What the geodata dialog's buttons and its map viewer do.
 
 #include "app/App.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/MapPage.h"
 #include "dialogs/PickedPosition.h"
 #include "dialogs/PrefsChoices.h"
 #include "dialogs/winGeodata.h"
-#include "mainwindow/Window1.h"
 #include "platform/HtmlViewer.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
@@ -30,9 +30,9 @@ std::optional<PickedPosition> readPosition(platform::HtmlViewer* viewer) {
 } // namespace
 
 void winGeodata::map_Opening(platform::HtmlViewer* viewer) {
-    const Window1* window = Window1Instance();
-    const QString query = mappage::startQuery(window->GeoLatitude->text(), window->GeoLongitude->text(),
-                                              AppInstance()->setCoords);
+    const DialogWindow& window = RegisteredDialogWindow::get();
+    const QString query =
+        mappage::startQuery(window.geotagLatitude(), window.geotagLongitude(), AppInstance()->setCoords);
     viewer->LoadURL(mappage::pageAddress(platform::siteBase(), mappage::mapFolder(), query));
 }
 
@@ -46,15 +46,10 @@ void winGeodata::BtnGet3_Pressed(QPushButton*) {
     const std::optional<PickedPosition> picked = readPosition(map);
     if (!picked)
         return;
-    Window1* window = Window1Instance();
-    window->GeoLatitude->setText(picked->latitude);
-    window->GeoLongitude->setText(picked->longitude);
-    if (picked->elevation)
-        window->GeoElevation->setText(*picked->elevation);
-    if (window->CheckBoxAddress->isChecked() && picked->address)
-        window->EditComment->setPlainText(*picked->address);
+    DialogWindow& window = RegisteredDialogWindow::get();
+    window.takeGeotag(*picked);
     Close();
-    window->PopupMenuGeotag->setCurrentIndex(-1);
+    window.clearGeotagPreset();
 }
 
 void winGeodata::BtnSetPref3_Pressed(QPushButton* button) {

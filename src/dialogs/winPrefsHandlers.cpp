@@ -3,11 +3,11 @@
 // list follows its filter and hands tags to the preferred-tags text.
 
 #include "app/App.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/PreferredTags.h"
 #include "dialogs/PrefsChoices.h"
 #include "dialogs/TagChoices.h"
 #include "dialogs/winPrefs.h"
-#include "mainwindow/Window1.h"
 #include "platform/ChoiceBox.h"
 #include "platform/ListBox.h"
 #include "platform/OpenFileDialog.h"
@@ -141,7 +141,7 @@ void winPrefs::PushButton1_Pressed(QPushButton*) {
 bool winPrefs::applyContactsPermission(bool allowedBefore) {
     App& app = theApp();
     app.alwAdrbook = chkAlwAdrbook->isChecked();
-    Window1Instance()->buildPopAdrBook();
+    RegisteredDialogWindow::get().buildPopAdrBook();
     if (allowedBefore || !chkAlwAdrbook->isChecked() || app.alwAdrbook)
         return false;
     app.alwAdrbook = true;
@@ -150,7 +150,7 @@ bool winPrefs::applyContactsPermission(bool allowedBefore) {
 }
 
 void winPrefs::addOwnTagsToMainWindow(const QStringList& names) {
-    ListBox* list = Window1Instance()->EditOwnTags;
+    ListBox* list = RegisteredDialogWindow::get().ownTagsList();
     QStringList tagCells;
     for (int row = 0; row < list->topLevelItemCount(); ++row)
         tagCells << list->topLevelItem(row)->text(0);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/MenuBarItems.h"
+#include "dialogs/DialogWindow.h"
 #include "platform/ChoiceBox.h"
 #include "presets/PresetWindow.h"
 #include "preview/PreviewAnchor.h"
@@ -38,8 +39,12 @@ class Toolbar1;
 // the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
 // What the preset menus, the preview and the dialogs ask of the window is in Window1Links.cpp: the
-// window registers itself for them when it is made.
-class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetWindow, public PreviewAnchor {
+// window registers itself for them as the program is loaded.
+class Window1 : public QMainWindow,
+                public MenuBarItems,
+                public presets::PresetWindow,
+                public PreviewAnchor,
+                public DialogWindow {
     Q_OBJECT
   public:
     Window1();
@@ -175,8 +180,16 @@ class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetW
     ListBox* EditOwnTags = nullptr;
 
     // --- The window as the folders below it see it ----------------------------------------------
+    // Registers Window1Instance() as the window that the preset menus, the preview and the dialogs
+    // act on.
+    static void registerLinks();
     QString& presetName() override;
     QRect anchorGeometry() const override;
+    QString geotagLatitude() const override;
+    QString geotagLongitude() const override;
+    void takeGeotag(const PickedPosition& position) override;
+    void clearGeotagPreset() override;
+    ListBox* ownTagsList() override;
 
     // --- Menu items: EditMenu(), About() and the rest come from MenuBarItems -----------------------
 
@@ -298,7 +311,7 @@ class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetW
     void Event_Opening();
 
     // --- Methods --------------------------------------------------------------------------------
-    void buildPopAdrBook();
+    void buildPopAdrBook() override;
     void buildPopSetArtist(const QString& name);
     void buildPopSetCamera(const QString& name);
     void buildPopSetGeotags(const QString& name);
@@ -320,7 +333,6 @@ class Window1 : public QMainWindow, public MenuBarItems, public presets::PresetW
     QMenu* createPopupMenu() override;
 
   private:
-    static void registerLinks();
     void Layout();
     void CreateControls();
     void createFrame();

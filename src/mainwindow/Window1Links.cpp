@@ -3,9 +3,16 @@
 
 #include "mainwindow/Window1.h"
 
+#include "dialogs/PickedPosition.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 void Window1::registerLinks() {
     presets::RegisteredPresetWindow::setFinder([]() -> presets::PresetWindow* { return Window1Instance(); });
     RegisteredPreviewAnchor::setFinder([]() -> PreviewAnchor* { return Window1Instance(); });
+    RegisteredDialogWindow::setFinder([]() -> DialogWindow* { return Window1Instance(); });
 }
 
 QString& Window1::presetName() {
@@ -14,4 +21,29 @@ QString& Window1::presetName() {
 
 QRect Window1::anchorGeometry() const {
     return geometry();
+}
+
+QString Window1::geotagLatitude() const {
+    return GeoLatitude->text();
+}
+
+QString Window1::geotagLongitude() const {
+    return GeoLongitude->text();
+}
+
+void Window1::takeGeotag(const PickedPosition& position) {
+    GeoLatitude->setText(position.latitude);
+    GeoLongitude->setText(position.longitude);
+    if (position.elevation)
+        GeoElevation->setText(*position.elevation);
+    if (CheckBoxAddress->isChecked() && position.address)
+        EditComment->setPlainText(*position.address);
+}
+
+void Window1::clearGeotagPreset() {
+    PopupMenuGeotag->setCurrentIndex(-1);
+}
+
+ListBox* Window1::ownTagsList() {
+    return EditOwnTags;
 }

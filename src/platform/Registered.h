@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -10,8 +11,12 @@ namespace platform {
 template <class Interface> class Registered {
   public:
     static void setFinder(std::function<Interface*()> finder) { slot() = std::move(finder); }
-    // The registered object, or nullptr while none is registered.
-    static Interface* find() { return slot() ? slot()() : nullptr; }
+    // The registered object; asking before the higher layer registered one is a fault.
+    static Interface& get() {
+        if (!slot())
+            throw std::logic_error("nothing registered for a lower layer's interface");
+        return *slot()();
+    }
 
   private:
     static std::function<Interface*()>& slot() {

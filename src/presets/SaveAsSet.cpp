@@ -80,8 +80,7 @@ void SaveAsSet::PushButton1_Pressed(QPushButton*) {
     const QString typed = ComboBox1->currentText();
     if (!isAcceptableName(typed))
         return;
-    if (presets::PresetWindow* window = presets::RegisteredPresetWindow::find())
-        window->presetName() = typed;
+    presets::RegisteredPresetWindow::get().presetName() = typed;
     SaveAsSetInstance()->accept();
 }
 

@@ -5,7 +5,7 @@
 #include <QRect>
 
 // The window beside which the previews open. The main window implements it and registers itself
-// when it is made.
+// as the program is loaded.
 class PreviewAnchor {
   public:
     // The window's place and size on the screen, without its frame (as QWidget::geometry gives it).

@@ -210,8 +210,7 @@ void winDrawer::keyPressEvent(QKeyEvent* event) {
 void winDrawer::Event_Opening() {
     const QList<winDrawer*> open = openPreviews();
     const int others = int(open.size() - open.count(this));
-    const PreviewAnchor* anchor = RegisteredPreviewAnchor::find();
-    const QRect main = anchor ? anchor->anchorGeometry() : QRect();
+    const QRect main = RegisteredPreviewAnchor::get().anchorGeometry();
     const int offset = kCascadeStep * others;
     setGeometry(QRect(QPoint(main.left() + main.width() + kGapBesideMainWindow + offset, main.top() + offset),
                       size()));
