@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/KeywordUtils.h"
+#include "batch/KeywordUtils.h"
 #include "mainwindow/Window1.h"
 
 #include <QCheckBox>

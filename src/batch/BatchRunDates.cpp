@@ -1,12 +1,12 @@
 // The batch run's date steps: the checks, each file's date source and its date arguments, and the
 // file-date pass after the file loop.
 #include "app/App.h"
-#include "app/TagDump.h"
 #include "batch/BatchRun.h"
 #include "batch/FileDates.h"
 #include "batch/FormFromWindow.h"
 #include "batch/ListedFile.h"
 #include "batch/LocalDates.h"
+#include "batch/TagDump.h"
 #include "mainwindow/Window1.h"
 #include "platform/EventYield.h"
 #include "platform/FileTimes.h"

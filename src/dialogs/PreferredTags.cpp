@@ -1,6 +1,6 @@
 #include "dialogs/PreferredTags.h"
 
-#include "app/KeywordUtils.h"
+#include "batch/KeywordUtils.h"
 #include "mainwindow/OwnTagCheck.h"
 
 #include <QSet>
