@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/MenuBarItems.h"
+#include "batch/BatchView.h"
 #include "mainwindow/ChoiceBox.h"
 
 class DesignedGeometry;
@@ -35,7 +36,7 @@ class Toolbar1;
 // the matching ...Handlers.cpp, together with the methods that serve only that page (the date mode with
 // the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
-class Window1 : public QMainWindow, public MenuBarItems {
+class Window1 : public QMainWindow, public MenuBarItems, public batch::BatchView {
     Q_OBJECT
   public:
     Window1();
@@ -301,6 +302,19 @@ class Window1 : public QMainWindow, public MenuBarItems {
     void showPreview(qint64 row);
     // Keeps a recent-value list for a combo box; returns the list, which it changes in place.
     QStringList updateComboBox(ComboBox* box, QStringList& list, bool caseSensitive);
+
+    // --- The batch run's view (Window1BatchView.cpp) ---------------------------------------------
+    BatchForm readBatchForm() const override;
+    void readPerFileBoxes(BatchForm& form) const override;
+    void readSetToRow(BatchForm& form) const override;
+    void readPassBoxes(BatchForm& form) const override;
+    QString renamePattern() const override;
+    bool preservesModificationDate() const override;
+    void showTidiedDateFields(const BatchForm& form) override;
+    void prepareFileList() override;
+    void showEntryInList(qsizetype index) override;
+    void showRunReport(const QString& text) override;
+    void refreshAfterRun() override;
 
   protected:
     // While a batch run is under way the window stays open: the run works with its controls.

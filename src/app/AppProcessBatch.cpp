@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/AppBatchHost.h"
 #include "batch/BatchRun.h"
 #include "mainwindow/Window1.h"
 
@@ -6,5 +7,6 @@ void App::processBatch() {
     // One run at a time: a run lets events through once per file, and those must not start another.
     if (isProcessing)
         return;
-    batch::BatchRun(*this, *Window1Instance()).run();
+    AppBatchHost host(*this);
+    batch::BatchRun(*Window1Instance(), host).run();
 }
