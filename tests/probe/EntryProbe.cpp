@@ -2,7 +2,7 @@
 #include "app/Startup.h"
 #include "app/ToolLocator.h"
 #include "mainwindow/Window1.h"
-#include "platform/ExceptionGuard.h"
+#include "platform/GuardedApplication.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
