@@ -1,3 +1,4 @@
+#include "mainwindow/WindowRegistration.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
 #include "webengine/WebEngineSetup.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     // No modal dialog may ever wait for a person in a test.
     platform::ModalSeam::setActive(true);
+    registerWindows();
     return RUN_ALL_TESTS();
 }
