@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/Startup.h"
 #include "app/ToolLocator.h"
+#include "mainwindow/Startup.h"
 #include "mainwindow/Window1.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Http.h"

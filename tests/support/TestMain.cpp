@@ -1,3 +1,4 @@
+#include "mainwindow/WindowRegistration.h"
 #include "platform/GuardedApplication.h"
 #include "platform/ModalSeam.h"
 #include "support/TestIsolation.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     // No modal dialog may ever wait for a person in a test.
     platform::ModalSeam::setActive(true);
+    registerWindows();
     // The tests also run together in one process; none may depend on what an earlier one left.
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestIsolation);
     return RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "mainwindow/WindowRegistration.h"
 #include "platform/GuardedApplication.h"
 #include "platform/ModalSeam.h"
 #include "support/TestProcess.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     // No modal dialog may ever wait for a person in a test.
     platform::ModalSeam::setActive(true);
+    registerWindows();
     return RUN_ALL_TESTS();
 }
