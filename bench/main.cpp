@@ -10,6 +10,7 @@
 #include "SampleJpegs.h"
 
 #include "app/App.h"
+#include "mainwindow/WindowRegistration.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     // The run log goes to this private preferences folder, not the user's.
     qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/config")).toUtf8());
     QApplication application(argc, argv);
+    registerWindows();
     App app;
     if (previewMode(argc, argv))
         return runPreviews(app, root.path());

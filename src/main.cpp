@@ -1,5 +1,5 @@
-#include "app/Startup.h"
-#include "platform/ExceptionGuard.h"
+#include "mainwindow/Startup.h"
+#include "platform/GuardedApplication.h"
 #include "webengine/WebEngineSetup.h"
 
 int main(int argc, char** argv) {

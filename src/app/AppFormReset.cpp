@@ -1,81 +1,15 @@
 #include "app/App.h"
-#include "mainwindow/Window1.h"
-#include "platform/ListBox.h"
-#include "platform/RadioButton.h"
-#include "preview/winDrawer.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QTreeWidget>
-
-namespace {
-
-// The list's empty state: one row with the drag hint in one column that takes the whole width.
-void showEmptyFileList(ListBox* list) {
-    list->clear();
-    list->setColumnCount(1);
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
-    list->setColumnWidths(QStringLiteral("100%"));
-}
-
-// Start over: the main window's fields back to a new batch's state, one after another. The caption,
-// artist, copyright, own tags, date source and removal keep what they hold, and so does every
-// combo box's list of recent values.
-void resetFormFields(Window1* w) {
-    w->EditDocname->setEditText(QString());
-    w->CheckBoxAutoFill1->setChecked(false);
-    w->CheckBoxRename->setChecked(false);
-    w->CheckBoxAutoFill->setChecked(false);
-    w->EditComment->setPlainText(QString());
-    w->CheckBoxOverwrite->setChecked(true);
-    for (QLineEdit* field :
-         {w->EditYear, w->EditMonth, w->EditDay, w->EditHour, w->EditMinute, w->EditSecond, w->EditSubSecond,
-          w->EditDay1, w->EditHour1, w->EditMinute1, w->EditSecond1, w->EditSubSecond1})
-        field->clear();
-    w->EditFilenamePattern->setEditText(QString());
-    w->EditEXIFdate->setEditText(QString());
-    w->CheckBoxCreateDate->setChecked(true);
-    w->CheckBoxCreateDateFile->setChecked(false);
-    w->CheckBoxPreserve->setChecked(true);
-    w->CheckBoxModifyDateFile->setChecked(false);
-    w->EditKeyword->setPlainText(QString());
-    w->RadioReplace->setChecked(true);
-    w->RadioAppend->setChecked(false);
-    w->CheckBoxRemove->setChecked(false);
-    for (QLineEdit* field : {w->GeoLatitude, w->GeoLongitude, w->GeoElevation})
-        field->clear();
-    w->CheckBoxAddress->setChecked(false);
-    for (ComboBox* box : {w->CameraMake, w->CameraModel, w->EditExtraInfo, w->LensMake, w->LensModel,
-                          w->LensFocalMin, w->LensFocalMax, w->LensApertureFMin, w->LensApertureFMax})
-        box->setEditText(QString());
-    w->ProcInfo->clear();
-    for (PopupMenu* presets :
-         {w->PopupMenuArtist, w->PopupMenuKeywords, w->PopupMenuGeotag, w->PopupMenuCamera})
-        presets->setCurrentIndex(-1);
-}
-
-} // namespace
+#include "app/AppWindows.h"
 
 void App::initSidebar() {
-    // Collected first: closing one preview may open, close or delete other windows.
-    QList<QPointer<winDrawer>> previews;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<winDrawer*>(window))
-            previews << preview;
-    for (const QPointer<winDrawer>& preview : previews)
-        if (preview)
-            preview->close();
+    appWindows().closePreviews();
 }
 
 void App::initFields(ResetMode mode) {
     initSidebar();
     theFiles.clear();
-    Window1* window = Window1Instance();
-    showEmptyFileList(window->FileList);
+    AppWindows& windows = appWindows();
+    windows.showEmptyFileList();
     if (mode == ResetMode::All)
-        resetFormFields(window);
+        windows.resetFormFields();
 }

@@ -1,16 +1,13 @@
 #include "app/App.h"
-#include "app/KeywordUtils.h"
-#include "mainwindow/Window1.h"
-
-#include <QCheckBox>
-#include <QPlainTextEdit>
+#include "app/AppWindows.h"
+#include "batch/KeywordUtils.h"
 
 void App::arrangeKeywords() {
-    Window1* window = Window1Instance();
-    window->EditKeyword->setPlainText(convertKeywords(window->EditKeyword->toPlainText()));
+    AppWindows& windows = appWindows();
+    windows.setKeywords(convertKeywords(windows.keywords()));
     // Typed keywords are meant to be written, so they no longer go together with removing them all.
-    if (!window->EditKeyword->toPlainText().isEmpty())
-        window->CheckBoxRemove->setChecked(false);
+    if (!windows.keywords().isEmpty())
+        windows.setRemoveKeywords(false);
 }
 
 QString App::convertKeywords(const QString& text) {

@@ -1,9 +1,5 @@
-#include "about/winSplash.h"
 #include "app/App.h"
-#include "dialogs/winPrefs.h"
-#include "mainwindow/Window1.h"
-
-#include <QLabel>
+#include "app/AppWindows.h"
 
 bool App::Event_AppleEventReceived(const AppleEvent& event, const QString& eventClass,
                                    const QString& eventId) {
@@ -14,19 +10,19 @@ bool App::Event_AppleEventReceived(const AppleEvent& event, const QString& event
         return true;
     theFiles << *event.documents;
     theFiles.sort();
-    Window1* window = Window1Instance();
-    window->showFileList();
-    window->ProcInfo->setText(ltNumFilRead() + QStringLiteral(" : ") + QString::number(theFiles.size()) +
-                              QStringLiteral("."));
+    AppWindows& windows = appWindows();
+    windows.showFileList();
+    windows.showStatus(ltNumFilRead() + QStringLiteral(" : ") + QString::number(theFiles.size()) +
+                       QStringLiteral("."));
     return true;
 }
 
 bool App::About_Action() {
-    winSplashInstance()->ShowModal();
+    appWindows().showAboutModal();
     return true;
 }
 
 bool App::Preferences_Action() {
-    winPrefsInstance()->ShowModal();
+    appWindows().showPreferencesModal();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "app/App.h"
+#include "app/AppWindows.h"
 #include "app/VersionCheck.h"
 #include "app/WritableTags.h"
-#include "mainwindow/Window1.h"
 #include "platform/Exceptions.h"
 #include "platform/Folders.h"
 #include "platform/Shell.h"
@@ -44,7 +44,7 @@ void App::Event_Opening() {
     AllowAutoQuit(true);
     if (!readPreferencesOrQuit(*this))
         return;
-    Window1Instance()->show();
+    appWindows().showMainWindow();
     osversionText = QSysInfo::prettyProductName();
     theFiles.clear();
     previewWin = {0, 0, 0};

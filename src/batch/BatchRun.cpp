@@ -1,26 +1,22 @@
 #include "batch/BatchRun.h"
 
-#include "app/App.h"
+#include "batch/BatchHost.h"
+#include "batch/BatchView.h"
 #include "batch/FileRunner.h"
-#include "batch/FormFromWindow.h"
 #include "batch/GeotagArguments.h"
 #include "batch/ListedFile.h"
 #include "batch/RunGuard.h"
 #include "batch/RunLog.h"
 #include "batch/WriteListedFile.h"
-#include "mainwindow/Window1.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
-#include "platform/ListBox.h"
+#include "texts/AppTexts.h"
 #include "texts/FileTypeRegistry.h"
 #include "texts/Placeholders.h"
 
-#include <QLabel>
-#include <QScrollBar>
-
 namespace batch {
 
-BatchRun::BatchRun(App& app, Window1& window) : m_app(app), m_window(window) {}
+BatchRun::BatchRun(BatchView& view, BatchHost& host) : m_view(view), m_host(host) {}
 
 void BatchRun::run() {
     // The guard inside the steps has cleaned up before the user hears of a failure.
@@ -28,25 +24,25 @@ void BatchRun::run() {
 }
 
 void BatchRun::runSteps() {
-    RunGuard guard(m_app, m_window);
-    m_form = formFromWindow(m_window, m_app);
+    RunGuard guard(m_host, m_view);
+    m_form = m_view.readBatchForm();
     const QString checkMessages = checkFields();
     if (!checkMessages.isEmpty()) {
-        m_app.showMessage(checkMessages, MessageKind::Notice);
+        m_host.showMessage(checkMessages, MessageKind::Notice);
         return;
     }
     const RunArguments run = buildRunArguments(m_form);
 
-    if (m_app.theFiles.size() >= 2)
+    if (m_host.files().size() >= 2)
         guard.showProgressNote();
-    prepareFileList();
-    m_app.DoEvents(kYieldMilliseconds);
-    const qsizetype listedCount = m_app.theFiles.size();
+    m_view.prepareFileList();
+    m_host.letEventsThrough(kYieldMilliseconds);
+    const qsizetype listedCount = m_host.files().size();
     bool anyChanged = writeFiles(run, listedCount);
     anyChanged = runPasses() || anyChanged;
     if (anyChanged || m_failedCount > 0)
         reportEnd(listedCount);
-    m_app.initFields(ResetMode::FileList);
+    m_host.clearFileList();
 }
 
 QString BatchRun::checkFields() {
@@ -77,7 +73,7 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
 QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
     QStringList files;
     for (qsizetype index = 0; index < listedCount; ++index) {
-        const QString entry = m_app.theFiles.value(index);
+        const QString entry = m_host.files().value(index);
         if (entryState(entry) == EntryState::RegularFile)
             files << commandPath(entry);
     }
@@ -85,15 +81,15 @@ QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
 }
 
 FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner) {
-    const QString entry = m_app.theFiles.value(index);
+    const QString entry = m_host.files().value(index);
     if (entry.isEmpty())
         return FileOutcome::Skipped;
-    showEntryInList(index);
-    m_app.DoEvents(kYieldMilliseconds);
+    m_view.showEntryInList(index);
+    m_host.letEventsThrough(kYieldMilliseconds);
     if (entryState(entry) != EntryState::RegularFile)
         return FileOutcome::Skipped;
 
-    readPerFileBoxes(m_form, m_window);
+    m_view.readPerFileBoxes(m_form);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
     FileArguments file;
     takeFileDate(index, entry, runner.shell(), file);
@@ -108,7 +104,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
 }
 
 bool BatchRun::runPasses() {
-    readPassBoxes(m_form, m_window);
+    m_view.readPassBoxes(m_form);
     bool changed = false;
     if (m_form.CheckBoxRename && m_form.EditDocname.trimmed().size() >= 3)
         changed = renameFiles();
@@ -117,33 +113,15 @@ bool BatchRun::runPasses() {
     return changed;
 }
 
-void BatchRun::prepareFileList() {
-    ListBox* list = m_window.FileList;
-    list->setFocus();
-    if (list->verticalScrollBar()->value() > 0)
-        list->scrollToTop();
-    list->viewport()->update();
-}
-
-void BatchRun::showEntryInList(qsizetype index) {
-    ListBox* list = m_window.FileList;
-    if (QTreeWidgetItem* row = list->topLevelItem(int(index)))
-        list->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
-    if (index > kScrollThreshold)
-        if (QTreeWidgetItem* top = list->topLevelItem(int(index - kScrollThreshold)))
-            list->scrollToItem(top, QAbstractItemView::PositionAtTop);
-    list->viewport()->update();
-}
-
 void BatchRun::reportEnd(qsizetype listedCount) {
-    QString report = App::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
-                     App::ltProcessedCount();
+    QString report = AppTexts::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
+                     AppTexts::ltProcessedCount();
     if (m_failedCount > 0)
         report += u' ' + texts::fillPlaceholders(
-                             App::ltProcessedFailed(),
+                             AppTexts::ltProcessedFailed(),
                              {{QStringLiteral("%1"), QString::number(m_failedCount)},
                               {QStringLiteral("%2"), platform::shortenedForDisplay(RunLog::path())}});
-    m_window.ProcInfo->setText(report);
+    m_view.showRunReport(report);
 }
 
 } // namespace batch

@@ -9,33 +9,31 @@
 
 #include <QString>
 
-class App;
-class Window1;
-
 namespace platform {
 class Shell;
 }
 
 namespace batch {
 
+class BatchHost;
+class BatchView;
 class FileRunner;
 class RunGuard;
 
-// One batch run: checks the main window's fields, then writes every listed file that exists and
-// has something to write through ExifTool, logging each write, reports the end in the status line
-// (with how many files ExifTool failed on, and where the log is) and empties the file list. A
-// problem in the fields stops the run before any file is touched; a failure part-way ends it, and
-// the user is told once the run has cleaned up.
+// One batch run: checks the form that the view hands over, then writes every listed file that
+// exists and has something to write through ExifTool, logging each write, reports the end in the
+// view's status line (with how many files ExifTool failed on, and where the log is) and empties the
+// file list. A problem in the fields stops the run before any file is touched; a failure part-way
+// ends it, and the user is told once the run has cleaned up. The host holds the file list, reads
+// the files' tags and shows the messages.
 class BatchRun {
   public:
-    BatchRun(App& app, Window1& window);
+    BatchRun(BatchView& view, BatchHost& host);
     virtual ~BatchRun() = default;
 
     void run();
 
     static constexpr int kYieldMilliseconds = 30;
-    // From this row on the list scrolls along, so the row being written stays in view.
-    static constexpr int kScrollThreshold = 10;
 
   protected:
     // The checks of the date fields by date source; they tidy the fields and build the run's dates.
@@ -52,8 +50,8 @@ class BatchRun {
     virtual bool renameFiles();
     virtual bool setFileDates();
 
-    App& m_app;
-    Window1& m_window;
+    BatchView& m_view;
+    BatchHost& m_host;
     BatchForm m_form;
     DateSteps m_dates;
     FileTimesBeforeRun m_timesBefore;
@@ -66,8 +64,6 @@ class BatchRun {
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
-    void prepareFileList();
-    void showEntryInList(qsizetype index);
     void reportEnd(qsizetype listedCount);
     // The time the file at the list index had before the run, when its date tag (as the tag reader
     // found it) is the file system's own.

@@ -1,13 +1,12 @@
 // The batch run's date steps: the checks, each file's date source and its date arguments, and the
 // file-date pass after the file loop.
-#include "app/App.h"
-#include "app/TagDump.h"
+#include "batch/BatchHost.h"
 #include "batch/BatchRun.h"
+#include "batch/BatchView.h"
 #include "batch/FileDates.h"
-#include "batch/FormFromWindow.h"
 #include "batch/ListedFile.h"
 #include "batch/LocalDates.h"
-#include "mainwindow/Window1.h"
+#include "batch/TagDump.h"
 #include "platform/EventYield.h"
 #include "platform/FileTimes.h"
 
@@ -37,26 +36,26 @@ void BatchRun::checkDateFields(QString& checkMessages) {
     m_dates.check(m_form, checkMessages);
     // Showing the tidied fields lets the window work out its date mode again; a shift the run
     // built takes its place afterwards.
-    showTidiedDateFields(m_window, m_form);
+    m_view.showTidiedDateFields(m_form);
     if (const std::optional<qint64> shift = m_dates.fixedShift())
-        m_app.isStatic = *shift;
+        m_host.setFixedShift(*shift);
 }
 
 void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
                             FileArguments& file) {
     m_timesBefore.note(index, entry);
     if (readsSetToRowPerFile(m_form.useDate))
-        readSetToRow(m_form, m_window);
+        m_view.readSetToRow(m_form);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        const QString value = m_app.readEXIF(&shell, index, tagName).value(0);
+        const QString value = m_host.readTags(&shell, index, tagName).value(0);
         // A value the reader cannot take as a date is no missing tag: the file gets no date, not
         // the date of the file before.
-        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_app.exifData, tagName))
+        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_host.lastTagDump(), tagName))
             return QString();
         return value;
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
-        m_app.isStatic = 0;
+        m_host.setFixedShift(0);
 }
 
 void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
@@ -66,15 +65,15 @@ void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
 // Linux keeps a file's creation (birth) date to itself: only the modification date is set.
 bool BatchRun::setFileDates() {
     bool changed = false;
-    for (qsizetype index = 0; index < m_app.theFiles.size(); ++index) {
+    for (qsizetype index = 0; index < m_host.files().size(); ++index) {
         platform::handleEventsButInput(kYieldMilliseconds);
-        readPerFileBoxes(m_form, m_window);
-        readPassBoxes(m_form, m_window);
-        const QString entry = m_app.theFiles.at(index);
+        m_view.readPerFileBoxes(m_form);
+        m_view.readPassBoxes(m_form);
+        const QString entry = m_host.files().at(index);
         if (!m_form.CheckBoxModifyDateFile || entryState(entry) != EntryState::RegularFile)
             continue;
-        const QStringList items = m_app.readEXIF(nullptr, index, QString());
-        const QString dateTag = tagdump::dateTagOf(m_app.exifData, m_app.setDates);
+        const QStringList items = m_host.readTags(nullptr, index, QString());
+        const QString dateTag = tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder());
         const qint64 shift = shiftStillDue(m_dates.fixedShift(), m_form.CheckBoxCreateDate, dateTag,
                                            m_dates.shiftedTags(index));
         if (setFileDate(entry, ownTimeBeforeRun(index, dateTag), items, shift))
@@ -91,7 +90,8 @@ std::optional<std::filesystem::file_time_type> BatchRun::ownTimeBeforeRun(qsizet
 }
 
 QStringList BatchRun::withOwnFileDate(qsizetype index, const QStringList& items) const {
-    const auto before = ownTimeBeforeRun(index, tagdump::dateTagOf(m_app.exifData, m_app.setDates));
+    const auto before =
+        ownTimeBeforeRun(index, tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder()));
     return before ? withDateItems(items, platform::toDateTime(*before)) : items;
 }
 

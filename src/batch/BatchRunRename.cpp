@@ -1,13 +1,9 @@
-#include "app/App.h"
+#include "batch/BatchHost.h"
 #include "batch/BatchRun.h"
+#include "batch/BatchView.h"
 #include "batch/RenamePass.h"
-#include "batch/RunGuard.h"
-#include "mainwindow/Window1.h"
 #include "platform/EventYield.h"
 #include "platform/Shell.h"
-
-#include <QCheckBox>
-#include <QComboBox>
 
 namespace batch {
 
@@ -20,18 +16,18 @@ bool BatchRun::renameFiles() {
     renameShell.setPaintsWhileWaiting(true);
     RenameHooks hooks;
     hooks.beforeEntry = [] { platform::handleEventsButInput(kYieldMilliseconds); };
-    hooks.pattern = [this] { return m_window.EditDocname->currentText(); };
+    hooks.pattern = [this] { return m_view.renamePattern(); };
     hooks.nameValues = [this, &renameShell](qsizetype index) {
-        return withOwnFileDate(index, m_app.readEXIF(&renameShell, index, QString()));
+        return withOwnFileDate(index, m_host.readTags(&renameShell, index, QString()));
     };
-    hooks.preserveModificationDate = [this] { return m_window.CheckBoxPreserve->isChecked(); };
+    hooks.preserveModificationDate = [this] { return m_view.preservesModificationDate(); };
     hooks.report = [this](const QString& text) {
         // The report waits for OK; with two or more files the progress note comes back afterwards.
-        m_app.showMessage(text, MessageKind::Notice);
-        if (m_app.theFiles.size() >= 2)
-            showProgressNote(m_app);
+        m_host.showMessage(text, MessageKind::Notice);
+        if (m_host.files().size() >= 2)
+            m_host.showProgressNote();
     };
-    const bool changed = renamePass(m_app.theFiles, m_app.theFiles.size() - 1, hooks);
+    const bool changed = renamePass(m_host.files(), m_host.files().size() - 1, hooks);
     renameShell.close();
     return changed;
 }

@@ -1,8 +1,8 @@
 #include "batch/DateFieldChecks.h"
 
-#include "app/App.h"
 #include "batch/LocalDates.h"
 #include "batch/NameTokens.h"
+#include "texts/AppTexts.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -37,10 +37,10 @@ bool outside(const Range& range, qint64 value) {
     return value < range.low || value > range.high;
 }
 
-const Range kHour{0, 23, &App::ltCheckHour, QStringLiteral(" (00...23)")};
-const Range kMinute{0, 59, &App::ltCheckMinute, QStringLiteral(" (00...59)")};
-const Range kSecond{0, 59, &App::ltCheckSecond, QStringLiteral(" (00...59)")};
-const Range kSubSecond{0, 999, &App::ltCheckSubSecond, QStringLiteral(" (000...999)")};
+const Range kHour{0, 23, &AppTexts::ltCheckHour, QStringLiteral(" (00...23)")};
+const Range kMinute{0, 59, &AppTexts::ltCheckMinute, QStringLiteral(" (00...59)")};
+const Range kSecond{0, 59, &AppTexts::ltCheckSecond, QStringLiteral(" (00...59)")};
+const Range kSubSecond{0, 999, &AppTexts::ltCheckSubSecond, QStringLiteral(" (000...999)")};
 
 // The highest day the date rows allow, when the day is beyond it; 0 when the day is fine.
 qint64 exceededDayLimit(const DateRows& rows) {
@@ -61,10 +61,10 @@ qint64 exceededDayLimit(const DateRows& rows) {
 // The Set-to row of new dates: year to second make a date, the sub-second is the first burst number.
 void checkSetToRow(BatchForm& form, DateRows& rows, QString& messages) {
     const RowField fields[] = {
-        {&BatchForm::EditYear, &DateRows::dateYear, {100, kNoUpperLimit, &App::ltCheckYear, {}}},
+        {&BatchForm::EditYear, &DateRows::dateYear, {100, kNoUpperLimit, &AppTexts::ltCheckYear, {}}},
         {&BatchForm::EditMonth,
          &DateRows::dateMonth,
-         {1, 12, &App::ltCheckMonth, QStringLiteral(" (01...12)")}},
+         {1, 12, &AppTexts::ltCheckMonth, QStringLiteral(" (01...12)")}},
         {&BatchForm::EditDay, &DateRows::dateDay, {}},
         {&BatchForm::EditHour, &DateRows::dateHour, kHour},
         {&BatchForm::EditMinute, &DateRows::dateMinute, kMinute},
@@ -90,8 +90,8 @@ void checkSetToRow(BatchForm& form, DateRows& rows, QString& messages) {
         text = QString::number(read.value);
         if (field.value == &DateRows::dateDay) {
             if (const qint64 limit = exceededDayLimit(rows))
-                messages +=
-                    problemLine({}, &App::ltCheckDay, read.value, QStringLiteral(" (01...%1)").arg(limit));
+                messages += problemLine({}, &AppTexts::ltCheckDay, read.value,
+                                        QStringLiteral(" (01...%1)").arg(limit));
         } else if (outside(field.range, read.value)) {
             messages += problemLine({}, field.range.message, read.value, field.range.hint);
         }
@@ -126,8 +126,8 @@ void checkTimeRow(BatchForm& form, DateRows& rows, const QList<RowField>& fields
     }
 }
 
-const Range kHours{-23, 23, &App::ltCheckHours, QStringLiteral(" (+/-00...+/-23)")};
-const Range kSeconds{-59, 59, &App::ltCheckSeconds, QStringLiteral(" (+/-00...+/-59)")};
+const Range kHours{-23, 23, &AppTexts::ltCheckHours, QStringLiteral(" (+/-00...+/-23)")};
+const Range kSeconds{-59, 59, &AppTexts::ltCheckSeconds, QStringLiteral(" (+/-00...+/-59)")};
 
 } // namespace
 
@@ -151,19 +151,19 @@ DateRows checkDateRows(BatchForm& form, bool intervalMode, QString& messages) {
     DateRows rows;
     checkSetToRow(form, rows, messages);
     if (rows.dateFieldGiven && rows.dateFieldMissing)
-        messages += App::ltCheckHaveData() + u'\r';
-    const QString prefix = intervalMode ? u' ' + App::ltInterval() + QStringLiteral(": ") : QString();
-    const Range minutes{-59, 59, &App::ltCheckMinutes, QStringLiteral(" (+/-00...+/-59)")};
+        messages += AppTexts::ltCheckHaveData() + u'\r';
+    const QString prefix = intervalMode ? u' ' + AppTexts::ltInterval() + QStringLiteral(": ") : QString();
+    const Range minutes{-59, 59, &AppTexts::ltCheckMinutes, QStringLiteral(" (+/-00...+/-59)")};
     checkTimeRow(form, rows,
                  {{&BatchForm::EditDay1,
                    &DateRows::spanDays,
-                   {-9999, 9999, &App::ltCheckDays, QStringLiteral(". Max +/-9999")}},
+                   {-9999, 9999, &AppTexts::ltCheckDays, QStringLiteral(". Max +/-9999")}},
                   {&BatchForm::EditHour1, &DateRows::spanHours, kHours},
                   {&BatchForm::EditMinute1, &DateRows::spanMinutes, minutes},
                   {&BatchForm::EditSecond1, &DateRows::spanSeconds, kSeconds},
                   {&BatchForm::EditSubSecond1,
                    &DateRows::burstStep,
-                   {0, 999, &App::ltCheckSubSeconds, QStringLiteral("). Use +000 ... +999")}}},
+                   {0, 999, &AppTexts::ltCheckSubSeconds, QStringLiteral("). Use +000 ... +999")}}},
                  prefix, messages);
     return rows;
 }
@@ -171,21 +171,21 @@ DateRows checkDateRows(BatchForm& form, bool intervalMode, QString& messages) {
 DateRows checkNameSourceFields(BatchForm& form, QString& messages) {
     DateRows rows;
     if (!patternHasYearAndMonth(form.EditFilenamePattern.trimmed()))
-        messages += App::ltCheckPattern() + u'\r';
+        messages += AppTexts::ltCheckPattern() + u'\r';
     checkTimeRow(form, rows,
                  {{&BatchForm::EditHour, &DateRows::dateHour, kHour},
                   {&BatchForm::EditMinute, &DateRows::dateMinute, kMinute},
                   {&BatchForm::EditSecond, &DateRows::dateSecond, kSecond},
                   {&BatchForm::EditSubSecond, &DateRows::dateSubSecond, kSubSecond}},
                  {}, messages);
-    const Range minutes{-59, 59, &App::ltCheckMinutes, QStringLiteral("). Use +/-00 ... +/-59")};
+    const Range minutes{-59, 59, &AppTexts::ltCheckMinutes, QStringLiteral("). Use +/-00 ... +/-59")};
     checkTimeRow(form, rows,
                  {{&BatchForm::EditHour1, &DateRows::spanHours, kHours},
                   {&BatchForm::EditMinute1, &DateRows::spanMinutes, minutes},
                   {&BatchForm::EditSecond1, &DateRows::spanSeconds, kSeconds},
                   {&BatchForm::EditSubSecond1,
                    &DateRows::burstStep,
-                   {0, 999, &App::ltCheckSubSeconds, QStringLiteral(" (+000...+999)")}}},
+                   {0, 999, &AppTexts::ltCheckSubSeconds, QStringLiteral(" (+000...+999)")}}},
                  {}, messages);
     return rows;
 }
@@ -198,7 +198,7 @@ bool patternHasYearAndMonth(const QString& pattern) {
 
 void checkExifDateField(const QString& tagName, QString& messages) {
     if (tagName.trimmed().toUcs4().size() < 6)
-        messages += App::ltCheckDateField() + u'\r';
+        messages += AppTexts::ltCheckDateField() + u'\r';
 }
 
 } // namespace batch

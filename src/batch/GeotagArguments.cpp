@@ -1,7 +1,7 @@
 #include "batch/GeotagArguments.h"
 
-#include "app/App.h"
 #include "batch/ArgumentText.h"
+#include "texts/AppTexts.h"
 #include "texts/Placeholders.h"
 
 #include <QRegularExpression>
@@ -87,14 +87,14 @@ bool isPlainNumber(const QString& fieldValue) {
 
 QString geotagCheckMessages(const QString& latitude, const QString& longitude, const QString& elevation) {
     const std::pair<QString, const QString*> fields[] = {
-        {App::ltTab2GeotagLat(), &latitude},
-        {App::ltTab2GeotagLon(), &longitude},
-        {App::ltTab2GeotagEl(), &elevation},
+        {AppTexts::ltTab2GeotagLat(), &latitude},
+        {AppTexts::ltTab2GeotagLon(), &longitude},
+        {AppTexts::ltTab2GeotagEl(), &elevation},
     };
     QString lines;
     for (const auto& [label, text] : fields)
         if (isGiven(*text) && !isPlainNumber(text->trimmed()))
-            lines += texts::fillPlaceholders(App::ltCheckGeotag(), {{QStringLiteral("%1"), label}}) +
+            lines += texts::fillPlaceholders(AppTexts::ltCheckGeotag(), {{QStringLiteral("%1"), label}}) +
                      QStringLiteral(" : ") + text->trimmed() + u'\r';
     return lines;
 }

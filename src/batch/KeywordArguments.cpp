@@ -1,12 +1,12 @@
 #include "batch/KeywordArguments.h"
 
-#include "app/App.h"
 #include "batch/ArgumentText.h"
+#include "batch/KeywordUtils.h"
 
 namespace batch {
 
-KeywordNormaliser appKeywordNormaliser() {
-    return [](const QString& text) { return AppInstance()->convertKeywords(text); };
+KeywordNormaliser keywordListNormaliser() {
+    return &keywords::convert;
 }
 
 QStringList keywordArguments(const QString& fieldText, bool append, bool removeAll,

@@ -9,8 +9,8 @@ namespace batch {
 // Turns the keyword field's text into the sorted keyword list form ("a, b").
 using KeywordNormaliser = std::function<QString(const QString&)>;
 
-// App::convertKeywords of the running application object.
-KeywordNormaliser appKeywordNormaliser();
+// The program's one keyword list form (keywords::convert).
+KeywordNormaliser keywordListNormaliser();
 
 // Keyword and subject assignments: every keyword to "keywords" first, then every keyword to
 // "subject", replacing the file's list or, with append, adding to it. An empty field with

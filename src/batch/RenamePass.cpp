@@ -1,11 +1,11 @@
 #include "batch/RenamePass.h"
 
-#include "app/App.h"
 #include "batch/ListedFile.h"
 #include "batch/PathParts.h"
 #include "batch/RenamePattern.h"
 #include "platform/FileRename.h"
 #include "platform/FileTimes.h"
+#include "texts/AppTexts.h"
 #include "texts/Placeholders.h"
 
 #include <QFile>
@@ -21,17 +21,17 @@ constexpr int kLastSuffix = 100;
 QString reasonText(int errorNumber) {
     switch (errorNumber) {
     case kRenameNoDate:
-        return App::ltErrNoEXIF();
+        return AppTexts::ltErrNoEXIF();
     case kRenameNoFile:
-        return App::ltErrNoFile();
+        return AppTexts::ltErrNoFile();
     case kRenameNoAccess:
-        return App::ltErrNoAccess();
+        return AppTexts::ltErrNoAccess();
     case kRenameNoMemory:
-        return App::ltErrNoMemory();
+        return AppTexts::ltErrNoMemory();
     case kRenameFileInUse:
-        return App::ltErrFileInUse();
+        return AppTexts::ltErrFileInUse();
     case kRenameInvalidName:
-        return App::ltErrFilename();
+        return AppTexts::ltErrFilename();
     default:
         return {};
     }
@@ -110,7 +110,7 @@ int setFileName(const QString& path, const QString& newName) {
 
 QString renameCheckMessage(bool rename, const QString& pattern) {
     if (rename && pattern.trimmed().size() < 3)
-        return App::ltCheckRename() + u'\r';
+        return AppTexts::ltCheckRename() + u'\r';
     return {};
 }
 
@@ -120,10 +120,10 @@ QString renameFailureReport(const QString& oldStem, const QString& oldExtension,
     const QString text = reasonText(errorNumber);
     if (!text.isEmpty())
         reason += u'=' + text;
-    return texts::fillPlaceholders(App::ltMsgNotRenamed(), {{QStringLiteral("%1"), oldStem},
-                                                            {QStringLiteral("%2"), oldExtension},
-                                                            {QStringLiteral("%3"), newName}}) +
-           u'\n' + App::ltError() + u' ' + reason;
+    return texts::fillPlaceholders(AppTexts::ltMsgNotRenamed(), {{QStringLiteral("%1"), oldStem},
+                                                                 {QStringLiteral("%2"), oldExtension},
+                                                                 {QStringLiteral("%3"), newName}}) +
+           u'\n' + AppTexts::ltError() + u' ' + reason;
 }
 
 bool renamePass(QStringList& files, qsizetype lastIndex, const RenameHooks& hooks) {

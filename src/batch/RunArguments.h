@@ -22,6 +22,6 @@ QStringList removalArguments(RemovalChoice removeData);
 // camera and lens, keywords, document name and comment in this order. With a removal chosen only the
 // removal arguments are built, whatever the fields hold.
 RunArguments buildRunArguments(const BatchForm& form,
-                               const KeywordNormaliser& normalise = appKeywordNormaliser());
+                               const KeywordNormaliser& normalise = keywordListNormaliser());
 
 } // namespace batch

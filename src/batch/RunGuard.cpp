@@ -1,35 +1,24 @@
 #include "batch/RunGuard.h"
 
-#include "app/App.h"
-#include "app/Message.h"
-#include "mainwindow/Window1.h"
-
-#include <QPushButton>
+#include "batch/BatchHost.h"
+#include "batch/BatchView.h"
 
 namespace batch {
 
-RunGuard::RunGuard(App& app, Window1& window) : m_app(app), m_window(&window) {
-    m_app.isProcessing = true;
-    m_app.setWaitCursor(true);
+RunGuard::RunGuard(BatchHost& host, BatchView& view) : m_host(host), m_view(view) {
+    m_host.setProcessing(true);
 }
 
 RunGuard::~RunGuard() {
     if (m_progressNoteShown)
-        MessageInstance()->Close();
-    m_app.isProcessing = false;
-    m_app.setWaitCursor(false);
-    if (m_window)
-        m_window->update();
+        m_host.closeProgressNote();
+    m_host.setProcessing(false);
+    m_view.refreshAfterRun();
 }
 
 void RunGuard::showProgressNote() {
     m_progressNoteShown = true;
-    batch::showProgressNote(m_app);
-}
-
-void showProgressNote(App& app) {
-    MessageInstance()->PushButton1->setVisible(false);
-    app.showMessage(App::ltProcessing(), MessageKind::Progress);
+    m_host.showProgressNote();
 }
 
 } // namespace batch

@@ -8,7 +8,7 @@ class ListBox;
 struct PickedPosition;
 
 // The main window as the preferences and geodata dialogs act on it. The main window implements it
-// and registers itself as the program is loaded.
+// and the start-up registers it.
 class DialogWindow {
   public:
     // The latitude and longitude as the geotag fields hold them.

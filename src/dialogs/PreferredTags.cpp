@@ -1,7 +1,7 @@
 #include "dialogs/PreferredTags.h"
 
-#include "app/KeywordUtils.h"
 #include "app/OwnTagCheck.h"
+#include "batch/KeywordUtils.h"
 
 #include <QSet>
 #include <algorithm>

@@ -17,13 +17,6 @@ Window1* Window1Instance() {
     return platform::SharedInstance<Window1>::get();
 }
 
-namespace {
-// The folders below the window find it through Window1Instance() from the moment the program is
-// loaded, so no start-up path and no test can miss the registration, and the window is still made
-// on first use.
-[[maybe_unused]] const bool linksRegistered = (Window1::registerLinks(), true);
-} // namespace
-
 Window1::Window1() {
     Layout();
     CreateControls();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/MenuBarItems.h"
+#include "batch/BatchView.h"
 #include "dialogs/DialogWindow.h"
 #include "platform/ChoiceBox.h"
 #include "presets/PresetWindow.h"
@@ -39,9 +40,10 @@ class Toolbar1;
 // the Dates and Times page). The window's opening and closing are in Window1Opening.cpp, dropped files
 // and the file list in Window1FileList.cpp, the methods that several pages share in Window1Methods.cpp.
 // What the preset menus, the preview and the dialogs ask of the window is in Window1Links.cpp: the
-// window registers itself for them as the program is loaded.
+// start-up registers the window for them (see registerWindows).
 class Window1 : public QMainWindow,
                 public MenuBarItems,
+                public batch::BatchView,
                 public presets::PresetWindow,
                 public PreviewAnchor,
                 public DialogWindow {
@@ -180,9 +182,6 @@ class Window1 : public QMainWindow,
     ListBox* EditOwnTags = nullptr;
 
     // --- The window as the folders below it see it ----------------------------------------------
-    // Registers Window1Instance() as the window that the preset menus, the preview and the dialogs
-    // act on.
-    static void registerLinks();
     QString& presetName() override;
     QRect anchorGeometry() const override;
     QString geotagLatitude() const override;
@@ -322,6 +321,19 @@ class Window1 : public QMainWindow,
     void showPreview(qint64 row);
     // Keeps a recent-value list for a combo box; returns the list, which it changes in place.
     QStringList updateComboBox(ComboBox* box, QStringList& list, bool caseSensitive);
+
+    // --- The batch run's view (Window1BatchView.cpp) ---------------------------------------------
+    BatchForm readBatchForm() const override;
+    void readPerFileBoxes(BatchForm& form) const override;
+    void readSetToRow(BatchForm& form) const override;
+    void readPassBoxes(BatchForm& form) const override;
+    QString renamePattern() const override;
+    bool preservesModificationDate() const override;
+    void showTidiedDateFields(const BatchForm& form) override;
+    void prepareFileList() override;
+    void showEntryInList(qsizetype index) override;
+    void showRunReport(const QString& text) override;
+    void refreshAfterRun() override;
 
   protected:
     // While a batch run is under way the window stays open: the run works with its controls.

@@ -1,5 +1,5 @@
 // The window as the preset menus, the preview and the dialogs reach it: each of those folders owns
-// the interface it needs, and the window implements them and registers itself.
+// the interface it needs, and the window implements them (registered in registerWindows).
 
 #include "mainwindow/Window1.h"
 
@@ -8,12 +8,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-void Window1::registerLinks() {
-    presets::RegisteredPresetWindow::setFinder([]() -> presets::PresetWindow* { return Window1Instance(); });
-    RegisteredPreviewAnchor::setFinder([]() -> PreviewAnchor* { return Window1Instance(); });
-    RegisteredDialogWindow::setFinder([]() -> DialogWindow* { return Window1Instance(); });
-}
 
 QString& Window1::presetName() {
     return newSetName;

@@ -45,10 +45,4 @@ bool guarded(const std::function<void()>& action) {
     return false;
 }
 
-bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
-}
-
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <QString>
 #include <functional>
 
 namespace platform {
@@ -13,12 +13,5 @@ void reportUnhandledError(const QString& what);
 // Runs an action and keeps any exception from leaving it: the user is told, the program goes on.
 // Returns false when the action failed.
 bool guarded(const std::function<void()>& action);
-
-// The QApplication that keeps exceptions out of Qt's event loop.
-class GuardedApplication : public QApplication {
-  public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override;
-};
 
 } // namespace platform

@@ -7,7 +7,7 @@
 namespace presets {
 
 // The window that holds the preset menus, as the menus and the save-preset dialog see it. The main
-// window implements it and registers itself as the program is loaded.
+// window implements it and the start-up registers it.
 class PresetWindow {
   public:
     // Where the save-preset dialog puts the name it takes, and the menus read it.

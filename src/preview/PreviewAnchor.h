@@ -4,8 +4,8 @@
 
 #include <QRect>
 
-// The window beside which the previews open. The main window implements it and registers itself
-// as the program is loaded.
+// The window beside which the previews open. The main window implements it and the start-up
+// registers it.
 class PreviewAnchor {
   public:
     // The window's place and size on the screen, without its frame (as QWidget::geometry gives it).

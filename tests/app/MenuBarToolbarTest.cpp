@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/PictureAssets.h"
-#include "app/Startup.h"
 #include "app/Toolbar1.h"
+#include "mainwindow/Startup.h"
 #include "platform/ModalSeam.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/Startup.h"
+#include "mainwindow/Startup.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
 #include "support/FakeTools.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/TagDump.h"
+#include "batch/TagDump.h"
 #include "platform/Shell.h"
 #include "support/FakeTools.h"
 #include "support/TestEnvironment.h"

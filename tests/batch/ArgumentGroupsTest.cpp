@@ -125,8 +125,7 @@ TEST(CameraArguments, EdgeCases) {
 }
 
 TEST(KeywordArguments, ReplaceAppendRemoveAndNothing) {
-    App app; // the keyword list form comes from the application object
-    const KeywordNormaliser normalise = appKeywordNormaliser();
+    const KeywordNormaliser normalise = keywordListNormaliser();
     EXPECT_EQ(keywordArguments(" beach, sea ", false, false, normalise),
               (QStringList{"-keywords=beach", "-keywords=sea", "-subject=beach", "-subject=sea"}));
     EXPECT_EQ(keywordArguments("beach, sea", true, true, normalise),

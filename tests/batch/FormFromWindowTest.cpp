@@ -1,5 +1,5 @@
 // The run's reader of the main window: every control lands in its own member of the form.
-#include "batch/FormFromWindow.h"
+#include "mainwindow/FormFromWindow.h"
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/ListBox.h"

@@ -1,5 +1,6 @@
 // Whole batch runs through App::processBatch on the real main window, with the real ExifTool.
 #include "app/App.h"
+#include "app/AppBatchHost.h"
 #include "app/Message.h"
 #include "batch/BatchRun.h"
 #include "batch/RunLog.h"
@@ -423,7 +424,8 @@ TEST_F(ProcessBatch, RunStoppedByItsChecksTouchesNoFileAndKeepsTheListAndTheLog)
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
 
-    RunWithBadDates(app, *window).run();
+    AppBatchHost host(app);
+    RunWithBadDates(*window, host).run();
 
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     const ModalSeam::Showing& shown = ModalSeam::showings().first();

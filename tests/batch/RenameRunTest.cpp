@@ -1,5 +1,6 @@
 // The rename pass inside whole batch runs through App::processBatch, with the real ExifTool.
 #include "app/App.h"
+#include "app/AppBatchHost.h"
 #include "app/Message.h"
 #include "batch/BatchRun.h"
 #include "batch/RunLog.h"
@@ -36,7 +37,7 @@ class RunSeeingTheFileDatePass : public batch::BatchRun {
 
   protected:
     bool setFileDates() override {
-        filesAtTheFileDatePass = m_app.theFiles;
+        filesAtTheFileDatePass = m_host.files();
         const Message* note = platform::SharedInstance<Message>::openOrNull();
         progressNoteUpAtTheFileDatePass = note && note->isVisible() && !note->PushButton1->isVisible() &&
                                           note->StaticText1->text() == App::ltProcessing();
@@ -66,8 +67,8 @@ class RunRenamingAsAnotherUser : public RunSeeingTheFileDatePass {
 // A run in which a listed file vanishes after the writes, before the rename pass.
 class RunLosingAFileBeforeTheRenamePass : public RunSeeingTheFileDatePass {
   public:
-    RunLosingAFileBeforeTheRenamePass(App& app, Window1& window, QString vanishing)
-        : RunSeeingTheFileDatePass(app, window), m_vanishing(std::move(vanishing)) {}
+    RunLosingAFileBeforeTheRenamePass(batch::BatchView& view, batch::BatchHost& host, QString vanishing)
+        : RunSeeingTheFileDatePass(view, host), m_vanishing(std::move(vanishing)) {}
 
   protected:
     bool renameFiles() override {
@@ -118,6 +119,7 @@ class RenameRun : public ::testing::Test {
 
     TestEnvironment env;
     App app;
+    AppBatchHost host{app};
     Window1* window = Window1Instance();
     QString folder = env.folder(QStringLiteral("media"));
 };
@@ -129,7 +131,7 @@ TEST_F(RenameRun, DateTokensFromRealTagsAndTheNewPathsInTheFileList) {
         photo("IMG_0042.JPG", {"-DateTimeOriginal=2023:07:14 09:05:03", "-ImageNumber=42"});
     const QString second = photo("my.trip.photo.jpg", {"-DateTimeOriginal=2024:02:29 23:59:58"});
     window->EditCaption->setText("Москва"); // written before the names change
-    RunSeeingTheFileDatePass batchRun(app, *window);
+    RunSeeingTheFileDatePass batchRun(*window, host);
 
     run(batchRun, {tagged, second}, " %x %D %-d %.d %t %-t %.t %s %-s %.S %n ");
 
@@ -151,7 +153,7 @@ TEST_F(RenameRun, CollisionWithAUserFileNumbersTheNewNamesAndKeepsThatFile) {
     const QString userFile = folder + "/Holiday.jpg";
     ASSERT_TRUE(media_fixtures::writeFile(userFile, "the user's own file, not listed"));
     const QStringList files{photo("a.jpg"), photo("b.jpg")};
-    RunSeeingTheFileDatePass batchRun(app, *window);
+    RunSeeingTheFileDatePass batchRun(*window, host);
 
     run(batchRun, files, "Holiday");
 
@@ -170,7 +172,7 @@ TEST_F(RenameRun, NameLeavingTheFolderOrWithoutADateIsReportedWhileTheProgressNo
     const QStringList parentBefore = QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
-    RunSeeingTheFileDatePass batchRun(app, *window);
+    RunSeeingTheFileDatePass batchRun(*window, host);
 
     run(batchRun, files, "../%n");
 
@@ -205,7 +207,7 @@ TEST_F(RenameRun, ReadOnlyFolderGivesTheNoAccessMessage) {
     ASSERT_TRUE(QFile::setPermissions(env.root(), readAndPass | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(folder, readAndPass));
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
-    RunRenamingAsAnotherUser batchRun(app, *window);
+    RunRenamingAsAnotherUser batchRun(*window, host);
 
     run(batchRun, files, "renamed");
 
@@ -221,7 +223,7 @@ TEST_F(RenameRun, ReadOnlyFolderGivesTheNoAccessMessage) {
 TEST_F(RenameRun, PatternShorterThanThreeCharactersStopsTheRunAtItsChecks) {
     const QStringList files{photo("a.jpg")};
     ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
-    RunSeeingTheFileDatePass batchRun(app, *window);
+    RunSeeingTheFileDatePass batchRun(*window, host);
 
     run(batchRun, files, " %n  ");
 
@@ -235,7 +237,7 @@ TEST_F(RenameRun, PatternShorterThanThreeCharactersStopsTheRunAtItsChecks) {
 TEST_F(RenameRun, AListedFileThatVanishedIsPassedOverAndTheOthersAreNumberedOn) {
     const QStringList files{photo("a.jpg"), photo("b.jpg"), photo("c.jpg")};
     window->EditCaption->setText("Поездка");
-    RunLosingAFileBeforeTheRenamePass batchRun(app, *window, files[1]);
+    RunLosingAFileBeforeTheRenamePass batchRun(*window, host, files[1]);
 
     run(batchRun, files, "Trip");
 
@@ -262,7 +264,7 @@ TEST_F(RenameRun, AReportIsClosedByOkOrReturnWhileTheProgressNoteIsUpAndTheNoteC
                 QTest::keyClick(dialog, Qt::Key_Return);
             seen.last().closed = !dialog->isVisible();
         });
-    RunSeeingTheFileDatePass batchRun(app, *window);
+    RunSeeingTheFileDatePass batchRun(*window, host);
 
     run(batchRun, files, "../%n");
 

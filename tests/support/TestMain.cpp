@@ -1,17 +1,18 @@
-#include "platform/ExceptionGuard.h"
+#include "mainwindow/WindowRegistration.h"
+#include "platform/GuardedApplication.h"
 #include "platform/ModalSeam.h"
 #include "support/TestIsolation.h"
+#include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    // Discovery runs this binary outside CTest's environment, so set the platform here too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    setTestProcessDefaults();
     ::testing::InitGoogleTest(&argc, argv);
     platform::GuardedApplication application(argc, argv);
     // No modal dialog may ever wait for a person in a test.
     platform::ModalSeam::setActive(true);
+    registerWindows();
     // The tests also run together in one process; none may depend on what an earlier one left.
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestIsolation);
     return RUN_ALL_TESTS();

@@ -1,8 +1,9 @@
-#include "app/Startup.h"
+#include "mainwindow/Startup.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowRegistration.h"
 #include "platform/ExceptionGuard.h"
 #include "texts/MediaFileTypes.h"
 
@@ -38,6 +39,7 @@ void BindMenuHandlers() {
 void StartupInit() {
     // Qt 6 always scales for high resolution screens and follows the desktop's palette.
     InitMediaFileTypes();
+    registerWindows();
     CreateAppObject();
     BindMenuHandlers();
 }

@@ -1,4 +1,4 @@
-#include "batch/FormFromWindow.h"
+#include "mainwindow/FormFromWindow.h"
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"

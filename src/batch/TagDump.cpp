@@ -1,4 +1,4 @@
-#include "app/TagDump.h"
+#include "batch/TagDump.h"
 
 #include <QRegularExpression>
 #include <optional>

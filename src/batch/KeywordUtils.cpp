@@ -1,4 +1,4 @@
-#include "app/KeywordUtils.h"
+#include "batch/KeywordUtils.h"
 
 #include <QStringList>
 #include <algorithm>

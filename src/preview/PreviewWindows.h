@@ -1,0 +1,4 @@
+#pragma once
+
+// Closes every open preview window.
+void closeAllPreviews();
