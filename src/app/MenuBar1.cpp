@@ -1,7 +1,7 @@
 #include "app/MenuBar1.h"
 
-#include "app/App.h"
 #include "app/EditCommands.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,10 +69,10 @@ void MenuBar1::EditMenu() {
     connect(
         addEntry(QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A")),
         &QAction::triggered, [] { editcommands::run(editcommands::Command::SelectAll); });
-    addEntry(QStringLiteral("About"), App::ltAbout(), QString())->setMenuRole(QAction::AboutRole);
+    addEntry(QStringLiteral("About"), AppTexts::ltAbout(), QString())->setMenuRole(QAction::AboutRole);
     QAction* quit = addEntry(QStringLiteral("FileQuit"), QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, [] { editcommands::quitApplication(); });
-    addEntry(QStringLiteral("Preferences"), App::ltMenuPrefs(), QString())
+    addEntry(QStringLiteral("Preferences"), AppTexts::ltMenuPrefs(), QString())
         ->setMenuRole(QAction::PreferencesRole);
 }

@@ -1,7 +1,7 @@
 #include "app/Toolbar1.h"
 
-#include "app/App.h"
 #include "app/PictureAssets.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 
@@ -11,8 +11,8 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(32, 32));
-    tbProcess = addButton(QStringLiteral("tbProcess"), App::ltProcess(), build1());
-    tbStartOver = addButton(QStringLiteral("tbStartOver"), App::ltStartOver(), reload());
+    tbProcess = addButton(QStringLiteral("tbProcess"), AppTexts::ltProcess(), build1());
+    tbStartOver = addButton(QStringLiteral("tbStartOver"), AppTexts::ltStartOver(), reload());
     ToolItem2 = addButton(QStringLiteral("ToolItem2"), QStringLiteral("Untitled"), QIcon());
     connect(this, &QToolBar::actionTriggered, this, &Toolbar1::Pressed);
 }

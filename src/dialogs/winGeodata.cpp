@@ -1,10 +1,10 @@
 #include "dialogs/winGeodata.h"
 
-#include "app/App.h"
 #include "app/FixedDialogFrame.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/HtmlViewer.h"
 #include "platform/SharedInstance.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,9 +63,9 @@ QPushButton* winGeodata::makeButton(QWidget* content, const char* name, const QS
 
 void winGeodata::CreateControls0() {
     QWidget* content = findChild<QWidget*>(QStringLiteral("winGeodataContent"));
-    BtnGet3 = makeButton(content, "BtnGet3", App::ltGetCoords(), {452, 533, 168, 20});
-    BtnCancel3 = makeButton(content, "BtnCancel3", App::ltCancel(), {20, 533, 90, 20});
-    BtnSetPref3 = makeButton(content, "BtnSetPref3", App::ltSetStartup(), {122, 533, 180, 20});
+    BtnGet3 = makeButton(content, "BtnGet3", AppTexts::ltGetCoords(), {452, 533, 168, 20});
+    BtnCancel3 = makeButton(content, "BtnCancel3", AppTexts::ltCancel(), {20, 533, 90, 20});
+    BtnSetPref3 = makeButton(content, "BtnSetPref3", AppTexts::ltSetStartup(), {122, 533, 180, 20});
     map = platform::makeHtmlViewer(content);
     map->setObjectName(QStringLiteral("map"));
     map->setGeometry(20, 20, 600, 500);

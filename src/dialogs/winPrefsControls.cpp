@@ -2,13 +2,13 @@
 // Positions are those of the area below the menu bar at its designed size, also for the controls
 // on a tab page or in a group box.
 
-#include "app/App.h"
 #include "dialogs/TagChoices.h"
 #include "dialogs/winPrefs.h"
 #include "platform/ChoiceBox.h"
 #include "platform/ControlEvents.h"
 #include "platform/ControlMaker.h"
 #include "platform/ListBox.h"
+#include "texts/AppTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -64,15 +64,15 @@ QGroupBox* groupBox(ControlMaker& make, QWidget* page, const char* name, const Q
 
 void winPrefs::CreateControls0() {
     ControlMaker window(m_content, geometryOf(m_content));
-    PushButton1 = window.pushButton("PushButton1", App::ltSave(), {590, 404, 90, 20}, 2);
+    PushButton1 = window.pushButton("PushButton1", AppTexts::ltSave(), {590, 404, 90, 20}, 2);
     connect(PushButton1, &QPushButton::clicked, this,
             handler("PushButton1_Pressed", [this] { PushButton1_Pressed(PushButton1); }));
-    PushButton2 = window.pushButton("PushButton2", App::ltCancel(), {20, 404, 90, 20}, 1);
+    PushButton2 = window.pushButton("PushButton2", AppTexts::ltCancel(), {20, 404, 90, 20}, 1);
     connect(PushButton2, &QPushButton::clicked, this,
             handler("PushButton2_Pressed", [this] { PushButton2_Pressed(PushButton2); }));
     TabPanel1 = window.adopt(new QTabWidget(m_content), "TabPanel1", {20, 22, 660, 362}, 0,
                              Qt::LeftEdge | Qt::TopEdge);
-    for (const QString& caption : {App::ltTab0Pref(), App::ltTab1Pref(), App::ltTab2Pref()})
+    for (const QString& caption : {AppTexts::ltTab0Pref(), AppTexts::ltTab1Pref(), AppTexts::ltTab2Pref()})
         TabPanel1->addTab(new QWidget, caption);
 
     createRenamePage();
@@ -82,7 +82,7 @@ void winPrefs::createRenamePage() {
     using namespace tagchoices;
     ControlMaker make(TabPanel1->widget(0), geometryOf(TabPanel1->widget(0)));
     prefDate1 = popup(make, "prefDate1", dateMenu(1), dateRows(1));
-    Label1 = multiLine(make.label("Label1", App::ltTab0DateOrder(), {63, 81, 250, 22}, 0));
+    Label1 = multiLine(make.label("Label1", AppTexts::ltTab0DateOrder(), {63, 81, 250, 22}, 0));
     Label2 = numberText(make, "Label2", 1, dateLabel(1));
     prefDate2 = popup(make, "prefDate2", dateMenu(2), dateRows(2));
     Label3 = numberText(make, "Label3", 2, dateLabel(2));
@@ -97,7 +97,7 @@ void winPrefs::createRenamePage() {
     prefDate7 = popup(make, "prefDate7", dateMenu(7), dateRows(7));
     Label8 = numberText(make, "Label8", 7, dateLabel(7));
     prefSeq1 = popup(make, "prefSeq1", numberMenu(1), numberRows(1));
-    Label9 = multiLine(make.label("Label9", App::ltTab0NumOrder(), {400, 65, 208, 38}, 0));
+    Label9 = multiLine(make.label("Label9", AppTexts::ltTab0NumOrder(), {400, 65, 208, 38}, 0));
     Label10 = numberText(make, "Label10", 1, numberLabel(1));
     prefSeq2 = popup(make, "prefSeq2", numberMenu(2), numberRows(2));
     Label11 = numberText(make, "Label11", 2, numberLabel(2));
@@ -134,7 +134,7 @@ void winPrefs::createRenamePageEnd() {
     Label16 = numberText(make, "Label16", 7, numberLabel(7));
     Label17 = numberText(make, "Label17", 8, numberLabel(8));
     prefSeq8 = popup(make, "prefSeq8", numberMenu(8), numberRows(8));
-    Label18 = make.label("Label18", App::ltTab0NumOrderDig(), {398, 306, 191, 20}, 0);
+    Label18 = make.label("Label18", AppTexts::ltTab0NumOrderDig(), {398, 306, 191, 20}, 0);
     prefDigits = popup(make, "prefDigits", {594, 306, 54, 20}, digitRows());
 }
 
@@ -142,19 +142,19 @@ void winPrefs::createRenamePageEnd() {
 void winPrefs::createCoordinatesGroup() {
     QWidget* page = TabPanel1->widget(1);
     ControlMaker onPage(page, geometryOf(page));
-    GroupBox1 = groupBox(onPage, page, "GroupBox1", App::ltTab1GeoDefault(), {40, 75, 300, 98});
+    GroupBox1 = groupBox(onPage, page, "GroupBox1", AppTexts::ltTab1GeoDefault(), {40, 75, 300, 98});
     ControlMaker inGroup1(GroupBox1, geometryOf(GroupBox1));
     prefGeoLongitude = inGroup1.textField("prefGeoLongitude", {157, 135, 163, 22}, 0);
-    StaticText20 = inGroup1.label("StaticText20", App::ltTab2GeotagLon(), {55, 136, 93, 20}, 0);
-    StaticText19 = inGroup1.label("StaticText19", App::ltTab2GeotagLat(), {55, 106, 93, 20}, 0);
+    StaticText20 = inGroup1.label("StaticText20", AppTexts::ltTab2GeotagLon(), {55, 136, 93, 20}, 0);
+    StaticText19 = inGroup1.label("StaticText19", AppTexts::ltTab2GeotagLat(), {55, 106, 93, 20}, 0);
     prefGeoLatitude = inGroup1.textField("prefGeoLatitude", {157, 104, 163, 22}, 0);
     // A number pasted with a line break is stored as one number, its pieces joined, when saved.
     for (QLineEdit* field : {prefGeoLatitude, prefGeoLongitude})
         field->setValidator(nullptr);
 
-    GroupBox2 = groupBox(onPage, page, "GroupBox2", App::ltTab1Addr(), {361, 75, 300, 98});
+    GroupBox2 = groupBox(onPage, page, "GroupBox2", AppTexts::ltTab1Addr(), {361, 75, 300, 98});
     chkAlwAdrbook = ControlMaker(GroupBox2, geometryOf(GroupBox2))
-                        .checkBox("chkAlwAdrbook", App::ltTab1AddrAccess(), {381, 105, 203, 20}, 0);
+                        .checkBox("chkAlwAdrbook", AppTexts::ltTab1AddrAccess(), {381, 105, 203, 20}, 0);
 
     ControlMaker renamePage(TabPanel1->widget(0), geometryOf(TabPanel1->widget(0)));
     prefSeq6 = popup(renamePage, "prefSeq6", numberMenu(6), tagchoices::numberRows(6));
@@ -163,7 +163,7 @@ void winPrefs::createCoordinatesGroup() {
 void winPrefs::createTagsPage() {
     QWidget* page = TabPanel1->widget(2);
     ControlMaker make(page, geometryOf(page));
-    Label19 = multiLine(make.label("Label19", App::ltTab2Info(), {40, 60, 620, 66}, 0));
+    Label19 = multiLine(make.label("Label19", AppTexts::ltTab2Info(), {40, 60, 620, 66}, 0));
     prefOwnEXIF = make.textArea("prefOwnEXIF", {368, 138, 292, 226}, 0);
 
     prefExiftoolTags = make.listBox("prefExiftoolTags", {40, 161, 292, 203}, 0);
@@ -183,20 +183,20 @@ void winPrefs::createTagsPage() {
 void winPrefs::createToolPathGroup() {
     QWidget* page = TabPanel1->widget(1);
     ControlMaker onPage(page, geometryOf(page));
-    GroupBox3 = groupBox(onPage, page, "GroupBox3", App::ltPathPanel(), {40, 185, 620, 179});
+    GroupBox3 = groupBox(onPage, page, "GroupBox3", AppTexts::ltPathPanel(), {40, 185, 620, 179});
     ControlMaker make(GroupBox3, geometryOf(GroupBox3));
-    StaticText21 = make.label("StaticText21", App::ltPathExiftool(), {52, 213, 393, 20}, 0);
+    StaticText21 = make.label("StaticText21", AppTexts::ltPathExiftool(), {52, 213, 393, 20}, 0);
     EditPathExiftool = make.textField("EditPathExiftool", {51, 234, 419, 22}, 0);
-    Label21 = make.label("Label21", App::ltPathFfmpeg(), {52, 260, 402, 20}, 0);
+    Label21 = make.label("Label21", AppTexts::ltPathFfmpeg(), {52, 260, 402, 20}, 0);
     EditPathFfmpeg = make.textField("EditPathFfmpeg", {52, 281, 419, 22}, 0);
-    Label22 = make.label("Label22", App::ltPathLibraw(), {52, 307, 399, 20}, 0);
+    Label22 = make.label("Label22", AppTexts::ltPathLibraw(), {52, 307, 399, 20}, 0);
     EditPathLibraw = make.textField("EditPathLibraw", {51, 328, 419, 22}, 0);
     // A path pasted with a line break is taken as one path, its pieces joined, when the field is left.
     for (QLineEdit* field : {EditPathExiftool, EditPathFfmpeg, EditPathLibraw})
         field->setValidator(nullptr);
-    selectExif = make.pushButton("selectExif", App::ltSelect(), {491, 234, 149, 20}, 0);
-    selectMpeg = make.pushButton("selectMpeg", App::ltSelect(), {491, 281, 149, 20}, 0);
-    selectRaw = make.pushButton("selectRaw", App::ltSelect(), {491, 328, 149, 20}, 0);
+    selectExif = make.pushButton("selectExif", AppTexts::ltSelect(), {491, 234, 149, 20}, 0);
+    selectMpeg = make.pushButton("selectMpeg", AppTexts::ltSelect(), {491, 281, 149, 20}, 0);
+    selectRaw = make.pushButton("selectRaw", AppTexts::ltSelect(), {491, 328, 149, 20}, 0);
 
     ControlEvents::of(EditPathExiftool)->focusLost =
         handler("EditPathExiftool_FocusLost", [this] { EditPathExiftool_FocusLost(EditPathExiftool); });

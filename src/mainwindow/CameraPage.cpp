@@ -1,8 +1,8 @@
-#include "app/App.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
 #include "platform/ControlMaker.h"
 #include "presets/PresetPopupMenu.h"
+#include "texts/AppTexts.h"
 
 #include <QLabel>
 
@@ -10,19 +10,19 @@
 void Window1::createCameraPage() {
     ControlMaker make(TabPanel1->widget(3), pageGeometry(3));
 
-    StaticText21 = make.label("StaticText21", App::ltTab3CameraMake(), {40, 357, 172, 20}, 2);
-    StaticText22 = make.label("StaticText22", App::ltTab3CameraModel(), {40, 386, 172, 20}, 4);
-    StaticText23 = make.label("StaticText23", App::ltTab3CameraExtra(), {40, 425, 172, 20}, 6);
-    Label3 = make.label("Label3", App::ltTab3LensMake(), {40, 463, 172, 20}, 8);
-    Label4 = make.label("Label4", App::ltTab3LensModel(), {40, 491, 172, 20}, 10);
-    Label5 = make.label("Label5", App::ltTab3LensMinF(), {40, 519, 172, 20}, 12);
-    Label6 = make.label("Label6", App::ltTab3LensMaxF(), {40, 547, 172, 20}, 16);
-    Label7 = make.label("Label7", App::ltTab3LensMaxA1(), {325, 519, 215, 20}, 14);
-    Label8 = make.label("Label8", App::ltTab3LensMaxA2(), {325, 547, 215, 20}, 18);
+    StaticText21 = make.label("StaticText21", AppTexts::ltTab3CameraMake(), {40, 357, 172, 20}, 2);
+    StaticText22 = make.label("StaticText22", AppTexts::ltTab3CameraModel(), {40, 386, 172, 20}, 4);
+    StaticText23 = make.label("StaticText23", AppTexts::ltTab3CameraExtra(), {40, 425, 172, 20}, 6);
+    Label3 = make.label("Label3", AppTexts::ltTab3LensMake(), {40, 463, 172, 20}, 8);
+    Label4 = make.label("Label4", AppTexts::ltTab3LensModel(), {40, 491, 172, 20}, 10);
+    Label5 = make.label("Label5", AppTexts::ltTab3LensMinF(), {40, 519, 172, 20}, 12);
+    Label6 = make.label("Label6", AppTexts::ltTab3LensMaxF(), {40, 547, 172, 20}, 16);
+    Label7 = make.label("Label7", AppTexts::ltTab3LensMaxA1(), {325, 519, 215, 20}, 14);
+    Label8 = make.label("Label8", AppTexts::ltTab3LensMaxA2(), {325, 547, 215, 20}, 18);
     PopupMenuCamera = make.popupMenu<PresetPopupMenu>("PopupMenuCamera", {218, 328, 421, 22}, 1);
     bindSelectionChanged(PopupMenuCamera, KST_HANDLER(PopupMenuCamera_SelectionChanged));
-    Label11 =
-        make.label("Label11", App::ltTab3CameraPreset(), {40, 328, 172, 20}, 0, designcolours::presetLabel());
+    Label11 = make.label("Label11", AppTexts::ltTab3CameraPreset(), {40, 328, 172, 20}, 0,
+                         designcolours::presetLabel());
 
     CameraMake = make.comboBox("CameraMake", {218, 355, 421, 22}, 3);
     bindKeyDown(CameraMake, KST_HANDLER(CameraMake_KeyDown));

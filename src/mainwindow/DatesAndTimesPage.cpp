@@ -1,7 +1,7 @@
-#include "app/App.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
 #include "platform/ControlMaker.h"
+#include "texts/AppTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +13,7 @@ void Window1::createDatesAndTimesPage() {
     ControlMaker make(TabPanel1->widget(1), pageGeometry(1));
 
     StaticText17 = make.label("StaticText17", QStringLiteral("-"), {345, 384, 9, 20}, 19);
-    StaticText16 = make.label("StaticText16", App::ltTab1TimeInterval(), {40, 386, 235, 20}, 17);
+    StaticText16 = make.label("StaticText16", AppTexts::ltTab1TimeInterval(), {40, 386, 235, 20}, 17);
     StaticText15 = make.label("StaticText15", QStringLiteral(":"), {427, 385, 8, 20}, 23);
     StaticText14 = make.label("StaticText14", QStringLiteral(":"), {388, 385, 8, 20}, 21);
     StaticText10 = make.label("StaticText10", QStringLiteral("(yyyy:mm:dd-hh:mm:ss.xxx)"),
@@ -51,12 +51,13 @@ void Window1::createDatesAndTimesPage() {
     bindOpening(EditYear, KST_HANDLER(EditYear_Opening));
     bindTextChanged(EditYear, KST_HANDLER(EditYear_TextChanged));
 
-    StaticText3 = make.label("StaticText3", App::ltTab1DateTimeSet(), {40, 356, 172, 20}, 2);
-    CheckBoxPreserve = make.checkBox("CheckBoxPreserve", App::ltTab1PreserveDate(), {218, 495, 507, 20}, 32);
+    StaticText3 = make.label("StaticText3", AppTexts::ltTab1DateTimeSet(), {40, 356, 172, 20}, 2);
+    CheckBoxPreserve =
+        make.checkBox("CheckBoxPreserve", AppTexts::ltTab1PreserveDate(), {218, 495, 507, 20}, 32);
     bindValueChanged(CheckBoxPreserve, KST_HANDLER(CheckBoxPreserve_ValueChanged));
     CheckBoxCreateDate =
-        make.checkBox("CheckBoxCreateDate", App::ltTab1SetEXIFDate(), {218, 451, 507, 20}, 30);
-    StaticText32 = make.label("StaticText32", App::ltTab1SetFileName(), {40, 553, 172, 20}, 34);
+        make.checkBox("CheckBoxCreateDate", AppTexts::ltTab1SetEXIFDate(), {218, 451, 507, 20}, 30);
+    StaticText32 = make.label("StaticText32", AppTexts::ltTab1SetFileName(), {40, 553, 172, 20}, 34);
     EditSubSecond = make.textField("EditSubSecond", {472, 357, 34, 22}, 15);
     bindOpening(EditSubSecond, KST_HANDLER(EditSubSecond_Opening));
     bindTextChanged(EditSubSecond, KST_HANDLER(EditSubSecond_TextChanged));
@@ -66,15 +67,15 @@ void Window1::createDatesAndTimesPage() {
     bindTextChanged(EditSubSecond1, KST_HANDLER(EditSubSecond1_TextChanged));
     StaticText911 = make.label("StaticText911", QStringLiteral("."), {466, 386, 8, 20}, 25);
     CheckBoxModifyDateFile =
-        make.checkBox("CheckBoxModifyDateFile", App::ltTab1SetFileDate1(), {218, 517, 507, 20}, 33);
+        make.checkBox("CheckBoxModifyDateFile", AppTexts::ltTab1SetFileDate1(), {218, 517, 507, 20}, 33);
     bindValueChanged(CheckBoxModifyDateFile, KST_HANDLER(CheckBoxModifyDateFile_ValueChanged));
     CheckBoxCreateDateFile =
-        make.checkBox("CheckBoxCreateDateFile", App::ltTab1SetFileDate(), {218, 473, 507, 20}, 31);
+        make.checkBox("CheckBoxCreateDateFile", AppTexts::ltTab1SetFileDate(), {218, 473, 507, 20}, 31);
     bindValueChanged(CheckBoxCreateDateFile, KST_HANDLER(CheckBoxCreateDateFile_ValueChanged));
     PopupMenuDates = make.popupMenu("PopupMenuDates", {218, 329, 288, 20}, 1);
     bindSelectionChanged(PopupMenuDates, KST_HANDLER(PopupMenuDates_SelectionChanged));
-    Label1 = make.label("Label1", App::ltTab1DateTimeUse(), {40, 328, 172, 20}, 0);
-    Label01 = make.label("Label01", App::ltTab1EXIFDateUse(), {40, 416, 172, 20}, 28);
+    Label1 = make.label("Label1", AppTexts::ltTab1DateTimeUse(), {40, 328, 172, 20}, 0);
+    Label01 = make.label("Label01", AppTexts::ltTab1EXIFDateUse(), {40, 416, 172, 20}, 28);
     Label02 = make.label("Label02", QStringLiteral("(dd-hh:mm:ss.xxx)"), {512, 384, 177, 20}, 27,
                          designcolours::formatHint());
     lblSetfile = make.label("lblSetfile", QString(), {40, 592, 601, 20}, 36, designcolours::fileDateNotice());

@@ -1,9 +1,9 @@
 #include "mainwindow/FormReset.h"
 
-#include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/ListBox.h"
 #include "platform/RadioButton.h"
+#include "texts/AppTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace formreset {
 void showEmptyFileList(ListBox* list) {
     list->clear();
     list->setColumnCount(1);
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{App::ltDragFiles()}));
+    list->addTopLevelItem(new QTreeWidgetItem(QStringList{AppTexts::ltDragFiles()}));
     list->setColumnWidths(QStringLiteral("100%"));
 }
 

@@ -1,10 +1,10 @@
-#include "app/App.h"
 #include "app/Toolbar1.h"
 #include "mainwindow/DesignColours.h"
 #include "mainwindow/Window1Bindings.h"
 #include "platform/ControlMaker.h"
 #include "platform/DesignedGeometry.h"
 #include "platform/ListBox.h"
+#include "texts/AppTexts.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -32,8 +32,9 @@ void Window1::createFrame() {
     });
 
     TabPanel1 = make.adopt(new QTabWidget(m_content), "TabPanel1", TabPanelDesigned, 3, LeftRightBottom);
-    const QString captions[] = {App::ltPanelTitle1(), App::ltPanelTitle2(), App::ltPanelTitle3(),
-                                App::ltPanelTitle4(), App::ltPanelTitle5()};
+    const QString captions[] = {AppTexts::ltPanelTitle1(), AppTexts::ltPanelTitle2(),
+                                AppTexts::ltPanelTitle3(), AppTexts::ltPanelTitle4(),
+                                AppTexts::ltPanelTitle5()};
     for (const QString& caption : captions)
         TabPanel1->addTab(new QWidget, caption);
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {

@@ -1,11 +1,11 @@
 #include "presets/SaveAsSet.h"
 
-#include "app/App.h"
 #include "app/PictureAssets.h"
 #include "platform/ChoiceBox.h"
 #include "platform/PresetEntry.h"
 #include "platform/SharedInstance.h"
 #include "presets/PresetWindow.h"
+#include "texts/AppTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ void SaveAsSet::CreateControls0() {
     Canvas1 = makeIconCanvas(this);
 
     // Its text colour is the palette's: black in a light appearance, readable in a dark one.
-    StaticText1 = new QLabel(App::ltPresetName(), this);
+    StaticText1 = new QLabel(AppTexts::ltPresetName(), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(107, 24, 318, 21);
     StaticText1->setTextFormat(Qt::PlainText);
@@ -45,12 +45,12 @@ void SaveAsSet::CreateControls0() {
     StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
     StaticText1->setAutoFillBackground(true);
 
-    PushButton1 = new QPushButton(App::ltSave(), this);
+    PushButton1 = new QPushButton(AppTexts::ltSave(), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(345, 108, 80, 20);
     PushButton1->setDefault(true);
 
-    PushButton2 = new QPushButton(App::ltCancel(), this);
+    PushButton2 = new QPushButton(AppTexts::ltCancel(), this);
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(243, 108, 90, 20);
 

@@ -1,9 +1,9 @@
 #include "preview/ThumbnailMaker.h"
 
-#include "app/App.h"
 #include "preview/MovieTools.h"
 #include "preview/PictureDecoding.h"
 #include "preview/RawTools.h"
+#include "texts/AppTexts.h"
 
 #include <QFileInfo>
 
@@ -56,7 +56,7 @@ bool ThumbnailMaker::dcrawThumbnail(const ThumbnailSource& source, Thumbnail& th
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), temporary});
-    return extractionSucceeded(extraction, App::ltErrorThumb() + QStringLiteral(" : ") + temporary,
+    return extractionSucceeded(extraction, AppTexts::ltErrorThumb() + QStringLiteral(" : ") + temporary,
                                thumbnail);
 }
 
@@ -70,7 +70,7 @@ bool ThumbnailMaker::libRawThumbnail(const ThumbnailSource& source, Thumbnail& t
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), QString()});
     thumbnail.file.set(rawtools::reportedThumbnail(extraction.output, source.file));
-    return extractionSucceeded(extraction, App::ltErrorThumb1(), thumbnail);
+    return extractionSucceeded(extraction, AppTexts::ltErrorThumb1(), thumbnail);
 }
 
 // A time-out ends the making; a report of failure is shown to the user.

@@ -1,6 +1,5 @@
 #include "preview/winDrawer.h"
 
-#include "app/App.h"
 #include "app/MenuBar1.h"
 #include "platform/ControlEvents.h"
 #include "platform/ControlMaker.h"
@@ -11,6 +10,7 @@
 #include "preview/PreviewAnchor.h"
 #include "preview/TagRows.h"
 #include "preview/ThumbnailLayout.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +85,7 @@ winDrawer::~winDrawer() {
 
 void winDrawer::Layout() {
     setObjectName(QStringLiteral("winDrawer"));
-    setWindowTitle(App::ltPreviewWin());
+    setWindowTitle(AppTexts::ltPreviewWin());
     MenuBar1Instance()->attachTo(menuBar());
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("winDrawerContent"));
@@ -118,9 +118,9 @@ void winDrawer::CreateControls() {
     ImageWell1->setFocusPolicy(Qt::TabFocus);
     m_anchors->place(ImageWell1, {20, 20, 420, 300}, kDesignSize, LeftTopRight);
 
-    lblffmpeg = makeNotice(m_content, "lblffmpeg", App::ltErrNoFFMPEG());
+    lblffmpeg = makeNotice(m_content, "lblffmpeg", AppTexts::ltErrNoFFMPEG());
     m_anchors->place(lblffmpeg, {-321, 0, 316, 58}, kDesignSize, LeftTop);
-    lblraw = makeNotice(m_content, "lblraw", App::ltErrNoDCRAW());
+    lblraw = makeNotice(m_content, "lblraw", AppTexts::ltErrNoDCRAW());
     m_anchors->place(lblraw, {-321, 70, 316, 58}, kDesignSize, LeftTop);
 
     sfTag = new QLineEdit(m_content);
@@ -219,7 +219,7 @@ void winDrawer::Event_Opening() {
 // --- Methods ---------------------------------------------------------------------------------------
 
 void winDrawer::setHeadings() {
-    ListBox1->setHeaderLabels({App::ltTags(), App::ltValue()});
+    ListBox1->setHeaderLabels({AppTexts::ltTags(), AppTexts::ltValue()});
 }
 
 void winDrawer::filterTags() {

@@ -1,7 +1,6 @@
 // The geodata dialog with a stand-in viewer: where the map opens, how the page's value reaches the
 // main window and the default coordinates, and what the dialog refuses to do.
 
-#include "app/App.h"
 #include "dialogs/MapPage.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/WindowTestSupport.h"
@@ -11,6 +10,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextFile.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -258,7 +258,7 @@ TEST_F(GeodataDialog, GetCoordinatesTakesThePagesValueIntoTheMainWindow) {
         EXPECT_TRUE(press(value, true));
         EXPECT_EQ(geotags(), untouched);
         EXPECT_EQ(window->EditComment->toPlainText(), QStringLiteral("old"));
-        EXPECT_EQ(shownMessages(), QStringList{App::ltErrorGeo()});
+        EXPECT_EQ(shownMessages(), QStringList{AppTexts::ltErrorGeo()});
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(GeodataDialog, SetAsStartupStoresTheDefaultsThenGetCoordinatesClearsThePr
         QTest::mouseClick(dialog.BtnSetPref3, Qt::LeftButton);
         EXPECT_TRUE(dialog.BtnSetPref3->isEnabled());
         EXPECT_EQ(app.setCoords.mid(0, 2), QStringList({QStringLiteral("52.5"), QStringLiteral("13.4")}));
-        EXPECT_EQ(shownMessages(), QStringList{App::ltErrorGeo()});
+        EXPECT_EQ(shownMessages(), QStringList{AppTexts::ltErrorGeo()});
 
         record.zzadr = QStringLiteral("Position:48.1,11.5,520~~~Address:Somewhere");
         QTest::mouseClick(dialog.BtnSetPref3, Qt::LeftButton);

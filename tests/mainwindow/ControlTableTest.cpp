@@ -1,8 +1,8 @@
-#include "app/App.h"
 #include "app/Toolbar1.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ListBox.h"
 #include "platform/RadioButton.h"
+#include "texts/AppTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,15 +178,16 @@ TEST(MainWindowControls, FrameTabPanelToolbarAndListsAsDesigned) {
     EXPECT_EQ(window.objectName(), QStringLiteral("Window1"));
 
     ASSERT_EQ(window.TabPanel1->count(), 5);
-    const QString captions[] = {App::ltPanelTitle1(), App::ltPanelTitle2(), App::ltPanelTitle3(),
-                                App::ltPanelTitle4(), App::ltPanelTitle5()};
+    const QString captions[] = {AppTexts::ltPanelTitle1(), AppTexts::ltPanelTitle2(),
+                                AppTexts::ltPanelTitle3(), AppTexts::ltPanelTitle4(),
+                                AppTexts::ltPanelTitle5()};
     for (int page = 0; page < 5; ++page) {
         EXPECT_EQ(window.TabPanel1->tabText(page), captions[page]);
     }
     EXPECT_EQ(window.TabPanel1->tabText(0), QStringLiteral("General Info"));
 
-    EXPECT_EQ(window.Toolbar11->tbProcess->text(), App::ltProcess());
-    EXPECT_EQ(window.Toolbar11->tbStartOver->text(), App::ltStartOver());
+    EXPECT_EQ(window.Toolbar11->tbProcess->text(), AppTexts::ltProcess());
+    EXPECT_EQ(window.Toolbar11->tbStartOver->text(), AppTexts::ltStartOver());
     EXPECT_EQ(window.Toolbar11->ToolItem2->text(), QStringLiteral("Untitled"));
     EXPECT_TRUE(window.toolBarArea(window.Toolbar11) == Qt::TopToolBarArea);
 

@@ -1,26 +1,27 @@
 #include "texts/Placeholders.h"
-#include "app/App.h"
+#include "texts/AppTexts.h"
 
 #include <gtest/gtest.h>
 
 using texts::fillPlaceholders;
 
 TEST(Placeholders, FillsTheNewVersionQuestion) {
-    EXPECT_EQ(fillPlaceholders(App::ltNewVersion(), {{"%v", "11.0"}}),
+    EXPECT_EQ(fillPlaceholders(AppTexts::ltNewVersion(), {{"%v", "11.0"}}),
               QStringLiteral("A new version (v11.0) is available. Would like to go to the download page?"));
 }
 
 TEST(Placeholders, FillsEachPlaceholderWhereverItStandsInTheText) {
-    EXPECT_EQ(
-        fillPlaceholders(App::ltMsgNotRenamed(), {{"%1", "IMG_0001"}, {"%2", ".jpg"}, {"%3", "Holiday"}}),
-        QStringLiteral("'IMG_0001' could not be renamed to 'Holiday.jpg'"));
+    EXPECT_EQ(fillPlaceholders(AppTexts::ltMsgNotRenamed(),
+                               {{"%1", "IMG_0001"}, {"%2", ".jpg"}, {"%3", "Holiday"}}),
+              QStringLiteral("'IMG_0001' could not be renamed to 'Holiday.jpg'"));
 }
 
 TEST(Placeholders, ValuesThatHoldPlaceholdersAreNotFilledAgain) {
     // Filling one placeholder after the other would put ".jpg" into the first value's "%2" and
     // leave the text's own "%2" behind.
-    EXPECT_EQ(fillPlaceholders(App::ltMsgNotRenamed(), {{"%1", "50%2off"}, {"%2", ".jpg"}, {"%3", "%1%2"}}),
-              QStringLiteral("'50%2off' could not be renamed to '%1%2.jpg'"));
+    EXPECT_EQ(
+        fillPlaceholders(AppTexts::ltMsgNotRenamed(), {{"%1", "50%2off"}, {"%2", ".jpg"}, {"%3", "%1%2"}}),
+        QStringLiteral("'50%2off' could not be renamed to '%1%2.jpg'"));
 }
 
 TEST(Placeholders, OnlyTheFirstOccurrenceIsReplacedAndMissingOnesAreIgnored) {
