@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Registered.h"
+
 #include <QString>
 
 namespace batch {
@@ -34,8 +36,12 @@ class AppWindows {
     virtual void closePreviews() = 0;
 };
 
-// The start-up hands over the windows once; they must outlive every use.
+using RegisteredAppWindows = platform::Registered<AppWindows>;
+
+// The start-up hands over the windows once; they must outlive every use. Null takes them back.
 void registerAppWindows(AppWindows* windows);
 // The registered windows. Throws std::logic_error when none were registered, so that a missing
 // registration shows at its first use.
-AppWindows& appWindows();
+inline AppWindows& appWindows() {
+    return RegisteredAppWindows::get();
+}
