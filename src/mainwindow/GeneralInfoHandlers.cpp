@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "mainwindow/ControlChanges.h"
+#include "mainwindow/PresetKinds.h"
 #include "mainwindow/Window1.h"
 #include "platform/KeyText.h"
-#include "mainwindow/PresetKinds.h"
 #include "presets/PresetMenu.h"
 
 #include <QCheckBox>

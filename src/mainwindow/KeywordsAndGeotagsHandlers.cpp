@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/KeywordCase.h"
+#include "mainwindow/PresetKinds.h"
 #include "mainwindow/Window1.h"
 #include "platform/RadioButton.h"
-#include "mainwindow/PresetKinds.h"
 #include "presets/PresetMenu.h"
 
 #include <QCheckBox>
