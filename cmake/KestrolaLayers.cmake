@@ -26,3 +26,60 @@ function(kestrola_layer_sources target)
     endif()
   endforeach()
 endfunction()
+
+# The Qt modules a target may include: those it links, directly or through the libraries it links
+# ("QtCore", "QtWidgets"...).
+function(kestrola_linked_qt_modules target result)
+  set(modules)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6::(.+)$")
+      list(APPEND modules Qt${CMAKE_MATCH_1})
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} LINK_LIBRARIES)
+    endif()
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  set(${result} ${modules} PARENT_SCOPE)
+endfunction()
+
+# The include roots cannot stop two kinds of include: a quoted path that climbs out of the file's own
+# folder ("../app/App.h"), which the compiler finds beside the file, and a Qt module's header named by
+# its module folder (<QtWidgets/QWidget>), which Qt's own include root finds for every module. So every
+# layer's sources are read before it compiles, and an include of either kind fails the build.
+function(kestrola_layer_check_includes target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(files)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE file)
+    list(APPEND files ${file})
+  endforeach()
+  kestrola_linked_qt_modules(${target} modules)
+  set(check_dir ${CMAKE_BINARY_DIR}/layers/checks)
+  set(list_file ${check_dir}/${target}.cmake)
+  set(stamp ${check_dir}/${target}.stamp)
+  file(MAKE_DIRECTORY ${check_dir})
+  file(WRITE ${list_file} "set(layer ${target})\nset(files \"${files}\")\nset(qt_modules \"${modules}\")\n")
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYER_LIST=${list_file} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${list_file} ${CMAKE_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    COMMENT "Checking the includes of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
