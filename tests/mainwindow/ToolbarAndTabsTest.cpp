@@ -180,8 +180,9 @@ void pasteInto(QWidget* field, const QString& text) {
 
 } // namespace
 
-// Lines pasted into the artist become one artist: they neither plant a section in the preferences
-// file (here a tool path that the next start would run) nor split the value in two.
+// Lines pasted into the artist become one artist, and so does an artist that holds the joiner of the
+// stored recent values: they neither plant a section in the preferences file (here a tool path that
+// the next start would run) nor split the value in two.
 TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
     struct Case {
         QString pasted;
@@ -190,6 +191,7 @@ TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
     const Case cases[] = {
         {"Jane Doe\n[paths]\n/some/folder/exiftool", "Jane Doe [paths] /some/folder/exiftool"},
         {"John Smith\r\nPhotographer", "John Smith Photographer"},
+        {"Jane {|} John", "Jane {|} John"},
     };
     QStringList recent{QStringLiteral("Ann")};
     for (const Case& c : cases) {
