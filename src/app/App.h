@@ -91,6 +91,9 @@ class App : public QObject, public AppTexts {
     void initFields(ResetMode mode);
     void initSidebar();
     void Preferences(PreferencesAction mode);
+    // Saves the preferences beside an action that goes on whether or not they could be saved (a change
+    // of page). A failed save is told once: not again while saves keep failing, again after one worked.
+    void savePreferencesInPassing();
     void processBatch();
     QStringList readEXIF(platform::Shell* shell, qint64 index, const QString& tagName);
     void showMessage(const QString& text, MessageKind kind);
@@ -121,6 +124,7 @@ class App : public QObject, public AppTexts {
     bool m_quitRequested = false;
     int m_exitCode = 0;
     MenuBar1* m_menuBar = nullptr;
+    bool m_preferencesSaveFailing = false; // the last save failed, and the user has heard of it
 };
 
 // The running application object; nullptr before it is created. Never creates one.

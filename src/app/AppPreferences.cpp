@@ -46,6 +46,19 @@ void App::Preferences(PreferencesAction mode) {
             writeOrThrow(path, defaultPreferencesLines());
         readPreferencesLines(*this, readOrThrow(path));
     } else {
+        m_preferencesSaveFailing = true; // until the write has worked: a failure goes on to the caller
         writeOrThrow(path, savedPreferencesLines(*this));
+        m_preferencesSaveFailing = false;
+    }
+}
+
+// The settings stay in memory, and every save writes all of them: the next one that works loses nothing.
+void App::savePreferencesInPassing() {
+    const bool told = m_preferencesSaveFailing;
+    try {
+        Preferences(PreferencesAction::Save);
+    } catch (const platform::IOException& error) {
+        if (!told)
+            showMessage(ltMsgPrefsNotSaved().arg(QString::fromStdString(error.what())), MessageKind::Notice);
     }
 }

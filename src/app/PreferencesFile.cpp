@@ -1,6 +1,7 @@
 #include "app/PreferencesFile.h"
 
 #include "app/App.h"
+#include "app/JoinedValues.h"
 #include "app/PreferencesLine.h"
 #include "app/RecentFields.h"
 #include "platform/PresetEntry.h"
@@ -118,7 +119,7 @@ QStringList savedValues(const App& app, const Section& section) {
                             storablePath(app.pathTodcraw)}
                     .join(joiner)};
     case Kind::Recent:
-        return {(app.*section.list).join(joiner)};
+        return {joinedvalues::join(app.*section.list)};
     }
     return {};
 }
@@ -146,15 +147,16 @@ void readValue(App& app, const Section& section, const QString& line) {
         break;
     }
     case Kind::Recent:
-        app.*section.list = line.split(joiner);
+        app.*section.list = joinedvalues::split(line);
         break;
     }
 }
 
-// The field separator belongs to preset entries alone: no other value brings it into the file.
+// The field separator belongs to preset entries and to a joiner within a recent value alone: no other
+// value brings it into the file.
 QString storedLine(const Section& section, const QString& value) {
-    return preferencesline::stored(section.holdsPresets ? value
-                                                        : QString(value).remove(presets::FieldSeparator));
+    const bool separatorBelongs = section.holdsPresets || section.kind == Kind::Recent;
+    return preferencesline::stored(separatorBelongs ? value : QString(value).remove(presets::FieldSeparator));
 }
 
 // A line that is neither empty nor begins with "[" holds a value.

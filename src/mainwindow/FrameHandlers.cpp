@@ -54,7 +54,7 @@ void Window1::TabPanel1_PanelChanged(QTabWidget* panel) {
     App* app = AppInstance();
     if (app->removeData != RemovalChoice::None && panel->currentIndex() != 0)
         panel->setCurrentIndex(0);
-    app->Preferences(PreferencesAction::Save);
+    app->savePreferencesInPassing();
 }
 
 // With no row selected the list takes every key, except that Tab and Shift+Tab still move the focus

@@ -44,17 +44,32 @@ bool readLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
+namespace {
+
+QByteArray utf8Lines(const QStringList& lines) {
+    QByteArray data;
+    for (const QString& line : lines)
+        data += line.toUtf8() + '\n';
+    return data;
+}
+
+// QSaveFile::commit() trusts the data written so far: a buffered write that fails only when the buffer
+// is flushed (a full disk) is not seen, and the cut file replaces the old one. So the data goes to the
+// disk unbuffered and every step is checked before the commit may replace the old file.
+bool writeWhole(QSaveFile& file, const QByteArray& data) {
+    return file.write(data) == data.size() && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool writeLinesAtomically(const QString& path, const QStringList& lines, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    QByteArray data;
-    for (const QString& line : lines)
-        data += line.toUtf8() + '\n';
-    if (file.write(data) != data.size() || !file.commit()) {
+    if (!writeWhole(file, utf8Lines(lines)) || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -278,7 +278,7 @@ TEST(PreferencesFile, SaveWritesTheSavedLayout) {
     app.setNumbers = {"0-N", "1-O", "2-P", "3-Q", "4-R", "5-S", "6-T", "7-U", "8-V"};
     app.setDigits = "0-3";
     app.pathToExiftool = "\"/usr/bin/exiftool\"";
-    app.last10docnames = {"doc", "", "doc 2"};
+    app.last10docnames = {"doc", "", "doc 2", "a{|}b"};
     app.Preferences(PreferencesAction::Save);
 
     const QByteArray expected = "\n[artist]\nAnn{\x01}Ann B\nBob\n"
@@ -291,7 +291,7 @@ TEST(PreferencesFile, SaveWritesTheSavedLayout) {
                                 "\n[numbers_digits]\n0-3\n"
                                 "\n[owntags]\nTag\n"
                                 "\n[paths]\n\"/usr/bin/exiftool\"{|}{|}\n"
-                                "\n[last10docnames]\ndoc{|}{|}doc 2\n"
+                                "\n[last10docnames]\ndoc{|}{|}doc 2{|}a{\x01|}b\n"
                                 "\n[last10artists]\n\n"
                                 "\n[last10copyrights]\n\n"
                                 "\n[last10EditEXIFdates]\n\n"
@@ -469,6 +469,13 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
          },
          {}},
         {"a recent list of blanks alone", [](App& a) { a.last10artists = {"  "}; }, {}},
+        {"the joiner of recent values within them",
+         [](App& a) {
+             a.last10artists = {"Ann {|} Bob", "{|}", "x{", "|}y", "{|", "}", "{{|}}", "{|}{|}", ""};
+             a.last10docnames = {"a{" + sep + "|}b" + sep, "{" + sep + sep + "|}"};
+             a.last10LensModels = {"{|}"};
+         },
+         {{"last10docnames", {"a{|}b", "{|}"}}}},
         {"a NUL and text in other scripts in a value",
          [](App& a) {
              a.last10artists = {QStringLiteral("Ann") + QChar(0) + QStringLiteral("B Дача 東京 🙂")};

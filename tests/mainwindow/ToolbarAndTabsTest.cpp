@@ -6,6 +6,7 @@
 #include "platform/ExceptionGuard.h"
 #include "platform/Folders.h"
 #include "platform/ListBox.h"
+#include "platform/ModalSeam.h"
 #include "platform/RadioButton.h"
 #include "preview/winDrawer.h"
 #include "support/ExiftoolReadBack.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 using namespace windowtest;
 
@@ -101,6 +103,43 @@ class RunStartProbe {
     QTimer m_timer;
 };
 
+// A file system of 64 KiB of its own, mounted on a folder, that a test can fill to the last byte.
+// Mounting needs the right to mount; without it mounted() is false.
+class SmallFileSystem {
+  public:
+    explicit SmallFileSystem(const QString& folder)
+        : m_folder(folder), m_mounted(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs",
+                                              MS_NOSUID | MS_NODEV, "size=64k") == 0) {}
+    ~SmallFileSystem() {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString filler() const { return m_folder + QStringLiteral("/filler"); }
+
+    void fill() const {
+        QFile file(filler());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (file.write(block) == block.size()) {
+        }
+        ASSERT_NE(file.error(), QFileDevice::NoError);
+    }
+    void makeRoom() const { ASSERT_TRUE(QFile::remove(filler())); }
+
+  private:
+    QString m_folder;
+    bool m_mounted;
+};
+
+std::string bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
 } // namespace
 
 // The real run: the preferences are on disk before it starts, and it writes the listed photo.
@@ -141,8 +180,9 @@ void pasteInto(QWidget* field, const QString& text) {
 
 } // namespace
 
-// Lines pasted into the artist become one artist: they neither plant a section in the preferences
-// file (here a tool path that the next start would run) nor split the value in two.
+// Lines pasted into the artist become one artist, and so does an artist that holds the joiner of the
+// stored recent values: they neither plant a section in the preferences file (here a tool path that
+// the next start would run) nor split the value in two.
 TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
     struct Case {
         QString pasted;
@@ -151,6 +191,7 @@ TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
     const Case cases[] = {
         {"Jane Doe\n[paths]\n/some/folder/exiftool", "Jane Doe [paths] /some/folder/exiftool"},
         {"John Smith\r\nPhotographer", "John Smith Photographer"},
+        {"Jane {|} John", "Jane {|} John"},
     };
     QStringList recent{QStringLiteral("Ann")};
     for (const Case& c : cases) {
@@ -315,9 +356,10 @@ TEST_F(ToolbarActions, WithARemovalChosenTheWindowStaysOnItsFirstPage) {
     EXPECT_EQ(window->TabPanel1->currentIndex(), 3);
 }
 
-// A save that fails (a folder stands where the preferences file goes) ends in the handler that asked
-// for it: the user is told once, and Qt's own code around the handler finishes the page change or the
-// press, so that whoever else follows the change still hears of it.
+// A save that fails (a folder stands where the preferences file goes) after a page change is told as
+// a notice, and the page change goes on. At Process it ends the handler that asked for it: the user is
+// told once, and Qt's own code around the handler finishes the press, so that whoever else follows it
+// still hears of it.
 TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePress) {
     ASSERT_TRUE(QDir().mkpath(prefsFile));
     QStringList told;
@@ -330,16 +372,65 @@ TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePres
     clickPage(2);
     EXPECT_EQ(pagesHeard, QList<int>{2});
     EXPECT_EQ(window->TabPanel1->currentIndex(), 2);
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("kst-prefs.ini"))) << told[0].toStdString();
+    ASSERT_EQ(platform::ModalSeam::showings().size(), 1);
+    EXPECT_TRUE(platform::ModalSeam::showings()[0].text.contains(QStringLiteral("kst-prefs.ini")))
+        << platform::ModalSeam::showings()[0].text.toStdString();
+    EXPECT_TRUE(told.isEmpty());
 
     app.theFiles = {photo(QStringLiteral("a.jpg"))};
     window->showFileList();
     press(window->Toolbar11->tbProcess);
     EXPECT_EQ(pressesHeard, QList<QAction*>{window->Toolbar11->tbProcess});
-    EXPECT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("kst-prefs.ini"))) << told[0].toStdString();
     EXPECT_FALSE(batchRan()); // nothing is written when the settings could not be saved first
     EXPECT_EQ(app.theFiles.size(), 1);
+}
+
+// With the preferences folder on a full disk, no save puts a cut file over the one there. A page change
+// goes on and tells the user once for as long as saves keep failing; Process stops before the run and
+// says why each time. Once a save has worked, the next failure is told again.
+TEST_F(ToolbarActions, AFullDiskKeepsThePreferencesFileAndPageChangesTellItOnce) {
+    SmallFileSystem disk(test.environment.folder(QStringLiteral("small disk")));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a file system here";
+    test.environment.setVariable("XDG_CONFIG_HOME", QFile::encodeName(test.environment.folder("small disk")));
+    prefsFile = platform::preferencesFile(QStringLiteral("kst-prefs.ini"));
+    QStringList reported;
+    platform::setUnhandledErrorReporter([&](const QString& what) { reported << what; });
+    const auto told = [] { return platform::ModalSeam::showings().size(); };
+
+    clickPage(1);
+    const std::string saved = bytesOf(prefsFile);
+    ASSERT_NE(saved.find("\nAnn\n"), std::string::npos);
+    app.last10artists.prepend(QStringLiteral("Zoë"));
+    disk.fill();
+
+    clickPage(2);
+    clickPage(3);
+    EXPECT_EQ(window->TabPanel1->currentIndex(), 3);
+    EXPECT_EQ(bytesOf(prefsFile), saved);
+    ASSERT_EQ(told(), 1);
+    EXPECT_TRUE(platform::ModalSeam::showings()[0].text.contains(prefsFile))
+        << platform::ModalSeam::showings()[0].text.toStdString();
+
+    app.theFiles = {photo(QStringLiteral("a.jpg"))};
+    window->showFileList();
+    press(window->Toolbar11->tbProcess);
+    EXPECT_EQ(bytesOf(prefsFile), saved);
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_FALSE(batchRan());
+    EXPECT_EQ(QDir(test.environment.folder("small disk")).entryList(QDir::Files),
+              QStringList({QStringLiteral("filler"), QStringLiteral("kst-prefs.ini")}))
+        << "no temporary file left";
+
+    disk.makeRoom();
+    clickPage(4);
+    EXPECT_NE(bytesOf(prefsFile).find("\nZoë{|}Ann\n"), std::string::npos);
+    disk.fill();
+    clickPage(0);
+    EXPECT_EQ(told(), 2);
+    EXPECT_NE(bytesOf(prefsFile).find("\nZoë{|}Ann\n"), std::string::npos);
 }
 
 // Qt's own menu of the toolbar and the menu bar has one item, which hides Process and Start over.
