@@ -1,6 +1,7 @@
 // Handlers of the toolbar, the tab panel and the file list.
 
 #include "app/App.h"
+#include "app/Toolbar1.h"
 #include "app/WaitCursor.h"
 #include "mainwindow/Window1.h"
 #include "platform/KeyText.h"
@@ -44,9 +45,17 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
     if (name == QStringLiteral("tbstartover")) {
         app->initFields(ResetMode::All);
     } else if (name == QStringLiteral("tbprocess")) {
+        finishEditing();
         app->Preferences(PreferencesAction::Save);
         app->processBatch();
     }
+}
+
+// A toolbar button takes no focus when clicked: without this, an own-tag cell would still be edited
+// and the caret would stay in its field while the run reads the form and saves the settings.
+void Window1::finishEditing() {
+    EditOwnTags->endEditing();
+    Toolbar11->widgetForAction(Toolbar11->tbProcess)->setFocus(Qt::MouseFocusReason);
 }
 
 // A removal of tags is chosen on the first page: the window stays there.

@@ -345,6 +345,9 @@ class Window1 : public QMainWindow,
     QMenu* createPopupMenu() override;
 
   private:
+    // Ends an open cell edit and takes the keyboard focus to the Process button, as a click on a push
+    // button takes it: the control that had it does its focus-lost work before a run reads the form.
+    void finishEditing();
     void Layout();
     void CreateControls();
     void createFrame();

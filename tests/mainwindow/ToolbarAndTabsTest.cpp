@@ -28,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -83,24 +82,6 @@ class ToolbarActions : public OpenedWindowTest {
     static bool batchRan() { return QFile::exists(batch::RunLog::path()); }
 
     QString prefsFile;
-};
-
-// Calls back once, at the first moment a batch run is under way (the run lets events through at
-// its start).
-class RunStartProbe {
-  public:
-    RunStartProbe(const App& app, std::function<void()> atStart) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, &app, atStart] {
-            if (!app.isProcessing)
-                return;
-            m_timer.stop();
-            atStart();
-        });
-        m_timer.start(0);
-    }
-
-  private:
-    QTimer m_timer;
 };
 
 // A file system of 64 KiB of its own, mounted on a folder, that a test can fill to the last byte.

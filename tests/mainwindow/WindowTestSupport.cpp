@@ -415,6 +415,16 @@ void OpenedWindowTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+RunStartProbe::RunStartProbe(const App& app, std::function<void()> atStart) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this, &app, atStart] {
+        if (!app.isProcessing)
+            return;
+        m_timer.stop();
+        atStart();
+    });
+    m_timer.start(0);
+}
+
 void leave(QWidget* control) {
     QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(control, &away);

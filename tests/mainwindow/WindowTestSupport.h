@@ -8,7 +8,9 @@
 #include <QFocusEvent>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -62,6 +64,16 @@ class OpenedWindowTest : public ::testing::Test {
     WindowTestApp test;
     App& app = test.app;
     Window1* window = nullptr;
+};
+
+// Calls back once, at the first moment a batch run is under way (the run lets events through at
+// its start).
+class RunStartProbe {
+  public:
+    RunStartProbe(const App& app, std::function<void()> atStart);
+
+  private:
+    QTimer m_timer;
 };
 
 // The control loses the keyboard focus to another control.
