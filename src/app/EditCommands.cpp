@@ -27,7 +27,9 @@ bool runOnLineEdit(Command command, QLineEdit* edit) {
         edit->paste();
         break;
     case Command::Clear:
-        edit->del();
+        // del() alone would take the character after the caret when nothing is selected.
+        if (edit->hasSelectedText())
+            edit->del();
         break;
     case Command::SelectAll:
         edit->selectAll();
@@ -51,6 +53,8 @@ template <class TextArea> bool runOnTextArea(Command command, TextArea* area) {
         area->paste();
         break;
     case Command::Clear: {
+        if (area->isReadOnly()) // a cursor edits whatever the area allows
+            break;
         QTextCursor cursor = area->textCursor();
         cursor.removeSelectedText();
         area->setTextCursor(cursor);
