@@ -67,7 +67,7 @@ template <class TextArea> bool runOnTextArea(Command command, TextArea* area) {
     return true;
 }
 
-// A web page takes Cut, Copy, Paste and Select All; Delete and Undo are not its commands.
+// A web page takes every command but Undo.
 bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
     switch (command) {
     case Command::Cut:
@@ -79,11 +79,13 @@ bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
     case Command::Paste:
         viewer->Paste();
         return true;
+    case Command::Clear:
+        viewer->Delete();
+        return true;
     case Command::SelectAll:
         viewer->SelectAll();
         return true;
     case Command::Undo:
-    case Command::Clear:
         break;
     }
     return false;
