@@ -2,11 +2,14 @@
 
 #include "platform/HtmlViewer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace editcommands {
 
@@ -91,6 +94,44 @@ bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
     return false;
 }
 
+// The text of the selected rows, in row order, one row a line and its cells parted by tabs.
+QString selectedRowsText(const QAbstractItemView* list) {
+    QModelIndexList rows = list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    const QAbstractItemModel* model = list->model();
+    QStringList lines;
+    for (const QModelIndex& row : rows) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(row.parent()); ++column)
+            cells << model->index(row.row(), column, row.parent()).data().toString();
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+// A list copies its selected rows and, where several rows can be selected, selects them all. Its
+// rows are not text to cut, paste, delete or undo.
+bool runOnList(Command command, QAbstractItemView* list) {
+    switch (command) {
+    case Command::Copy:
+        if (list->selectionModel()->hasSelection())
+            QApplication::clipboard()->setText(selectedRowsText(list));
+        return true;
+    case Command::SelectAll:
+        if (list->selectionMode() != QAbstractItemView::MultiSelection &&
+            list->selectionMode() != QAbstractItemView::ExtendedSelection)
+            return false;
+        list->selectAll();
+        return true;
+    case Command::Undo:
+    case Command::Cut:
+    case Command::Paste:
+    case Command::Clear:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 bool run(Command command, QWidget* target) {
@@ -105,6 +146,8 @@ bool run(Command command, QWidget* target) {
         return runOnTextArea(command, area);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
         return runOnTextArea(command, plain);
+    if (auto* list = qobject_cast<QAbstractItemView*>(widget))
+        return runOnList(command, list);
     return false;
 }
 

@@ -8,7 +8,9 @@
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -199,6 +201,31 @@ TEST_F(FileList, DeleteAndBackspaceRemoveTheSelectedRows) {
     select({0});
     QTest::keyClick(window->FileList, Qt::Key_Delete);
     EXPECT_EQ(rows(), QStringList{App::ltDragFiles()});
+}
+
+// Ctrl+A in the list selects every row and Ctrl+C copies their paths, one a line; Delete then removes
+// them all. The menu's Cut, Paste, Delete and Undo leave the rows alone.
+TEST_F(FileList, SelectAllAndCopyTakeEveryRow) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        app.theFiles << file(QString::fromLatin1(name));
+    window->showFileList();
+    const QStringList listed = app.theFiles;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->FileList->setFocus();
+    select({1});
+
+    QTest::keyClick(window->FileList, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window->FileList->selectedItems().size(), 3);
+    QTest::keyClick(window->FileList, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), listed.join(u'\n'));
+    for (QAction* item : {window->EditCut(), window->EditPaste(), window->EditClear(), window->EditUndo()})
+        item->trigger();
+    EXPECT_EQ(rows(), listed);
+    EXPECT_EQ(window->FileList->selectedItems().size(), 3);
+
+    QTest::keyClick(window->FileList, Qt::Key_Delete);
+    EXPECT_TRUE(app.theFiles.isEmpty());
 }
 
 // The handler keeps a key from the list only while no row is selected.
