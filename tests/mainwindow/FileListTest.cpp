@@ -1,9 +1,12 @@
 // Files dropped on the main window, the file list, its keys and the previews it opens.
 
+#include "app/Toolbar1.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
+#include "platform/RadioButton.h"
 #include "preview/winDrawer.h"
+#include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
@@ -14,8 +17,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -150,6 +156,32 @@ TEST_F(FileList, PathsDifferingOnlyInCaseAreTwoFiles) {
     drop(QStringList{lower, upper, lower});
     EXPECT_EQ(app.theFiles, QStringList({upper, lower}));
     EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 2."));
+}
+
+// A photo dropped from its folder and again through a link to that folder is one file: listed once, by
+// the path that came first, and written once.
+TEST_F(FileList, AFileDroppedThroughALinkedFolderIsListedAndWrittenOnce) {
+    const QString real = test.environment.folder(QStringLiteral("photos/real"));
+    const QString linked = QDir(photos).filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    const QString photo = real + QStringLiteral("/beach.jpg"),
+                  throughLink = linked + QStringLiteral("/beach.jpg");
+    ASSERT_TRUE(media_fixtures::makeJpeg(photo));
+    ASSERT_TRUE(exiftool_readback::writeTags(photo, {QStringLiteral("-IPTC:Keywords=old")}));
+
+    EXPECT_TRUE(drop(QStringList{throughLink, photo}));
+    EXPECT_EQ(rows(), QStringList{throughLink});
+    EXPECT_TRUE(drop(QStringList{photo}));
+    EXPECT_EQ(app.theFiles, QStringList{throughLink});
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 1."));
+
+    app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    window->TabPanel1->setCurrentIndex(2);
+    window->EditKeyword->setPlainText(QStringLiteral("sea"));
+    window->RadioAppend->setChecked(true);
+    QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    EXPECT_EQ(exiftool_readback::readTags(photo).value("IPTC:Keywords"),
+              QJsonValue(QJsonArray({QStringLiteral("old"), QStringLiteral("sea")})));
 }
 
 TEST_F(FileList, DropsAreRefusedWhileABatchRuns) {
