@@ -2,11 +2,14 @@
 
 #include "platform/HtmlViewer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace editcommands {
 
@@ -27,7 +30,9 @@ bool runOnLineEdit(Command command, QLineEdit* edit) {
         edit->paste();
         break;
     case Command::Clear:
-        edit->del();
+        // del() alone would take the character after the caret when nothing is selected.
+        if (edit->hasSelectedText())
+            edit->del();
         break;
     case Command::SelectAll:
         edit->selectAll();
@@ -51,6 +56,8 @@ template <class TextArea> bool runOnTextArea(Command command, TextArea* area) {
         area->paste();
         break;
     case Command::Clear: {
+        if (area->isReadOnly()) // a cursor edits whatever the area allows
+            break;
         QTextCursor cursor = area->textCursor();
         cursor.removeSelectedText();
         area->setTextCursor(cursor);
@@ -63,7 +70,7 @@ template <class TextArea> bool runOnTextArea(Command command, TextArea* area) {
     return true;
 }
 
-// A web page takes Cut, Copy, Paste and Select All; Delete and Undo are not its commands.
+// A web page takes every command but Undo.
 bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
     switch (command) {
     case Command::Cut:
@@ -75,10 +82,50 @@ bool runOnHtmlViewer(Command command, platform::HtmlViewer* viewer) {
     case Command::Paste:
         viewer->Paste();
         return true;
+    case Command::Clear:
+        viewer->Delete();
+        return true;
     case Command::SelectAll:
         viewer->SelectAll();
         return true;
     case Command::Undo:
+        break;
+    }
+    return false;
+}
+
+// The text of the selected rows, in row order, one row a line and its cells parted by tabs.
+QString selectedRowsText(const QAbstractItemView* list) {
+    QModelIndexList rows = list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    const QAbstractItemModel* model = list->model();
+    QStringList lines;
+    for (const QModelIndex& row : rows) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(row.parent()); ++column)
+            cells << model->index(row.row(), column, row.parent()).data().toString();
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+// A list copies its selected rows and, where several rows can be selected, selects them all. Its
+// rows are not text to cut, paste, delete or undo.
+bool runOnList(Command command, QAbstractItemView* list) {
+    switch (command) {
+    case Command::Copy:
+        if (list->selectionModel()->hasSelection())
+            QApplication::clipboard()->setText(selectedRowsText(list));
+        return true;
+    case Command::SelectAll:
+        if (list->selectionMode() != QAbstractItemView::MultiSelection &&
+            list->selectionMode() != QAbstractItemView::ExtendedSelection)
+            return false;
+        list->selectAll();
+        return true;
+    case Command::Undo:
+    case Command::Cut:
+    case Command::Paste:
     case Command::Clear:
         break;
     }
@@ -99,6 +146,8 @@ bool run(Command command, QWidget* target) {
         return runOnTextArea(command, area);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
         return runOnTextArea(command, plain);
+    if (auto* list = qobject_cast<QAbstractItemView*>(widget))
+        return runOnList(command, list);
     return false;
 }
 

@@ -1,5 +1,9 @@
 #include "mainwindow/FileListRules.h"
 
+#include "platform/FileIdentity.h"
+
+#include <QSet>
+
 namespace filelist {
 
 namespace {
@@ -8,12 +12,17 @@ constexpr int WidthThatFits = 635;
 } // namespace
 
 QStringList sortedWithoutRepeats(const QStringList& paths) {
-    QStringList sorted = paths;
-    sorted.sort(Qt::CaseSensitive);
+    QSet<platform::FileIdentity> seen;
     QStringList result;
-    for (const QString& path : sorted)
-        if (!path.isEmpty() && (result.isEmpty() || result.last() != path))
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        const qsizetype before = seen.size();
+        seen.insert(platform::fileIdentity(path));
+        if (seen.size() > before)
             result.append(path);
+    }
+    result.sort(Qt::CaseSensitive);
     return result;
 }
 

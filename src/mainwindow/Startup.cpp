@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/PictureAssets.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowRegistration.h"
 #include "platform/ExceptionGuard.h"
@@ -24,6 +25,8 @@ void CreateAppObject() {
     g_appObject = std::make_unique<App>();
     QApplication::setApplicationName(QStringLiteral("Kestrola"));
     QApplication::setApplicationVersion(App::ShortVersion() + QStringLiteral(".0.0"));
+    // Every window carries the program icon, for the window manager and the task switcher.
+    QApplication::setWindowIcon(iconrond());
     g_appObject->setMenuBar(MenuBar1Instance());
 }
 

@@ -12,6 +12,7 @@ class BlankHtmlViewer : public HtmlViewer {
     void Cut() override {}
     void Copy() override {}
     void Paste() override {}
+    void Delete() override {}
     void SelectAll() override {}
 };
 

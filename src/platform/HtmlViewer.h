@@ -25,6 +25,8 @@ class HtmlViewer : public QWidget {
     virtual void Cut() = 0;
     virtual void Copy() = 0;
     virtual void Paste() = 0;
+    // Deletes the page's selection; nothing when none is.
+    virtual void Delete() = 0;
     virtual void SelectAll() = 0;
 
   signals:

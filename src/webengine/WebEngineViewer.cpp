@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
 
@@ -97,6 +98,19 @@ void WebEngineViewer::Copy() {
 }
 void WebEngineViewer::Paste() {
     m_page->triggerAction(QWebEnginePage::Paste);
+}
+// The engine has no action for the page's delete command, so the page is asked for it. Only a
+// selected range is deleted: on a bare caret the command would take the character before it. The
+// script runs beside the page's own, which cannot change what it calls.
+void WebEngineViewer::Delete() {
+    m_page->runJavaScript(QStringLiteral("(function () {"
+                                         " var field = document.activeElement;"
+                                         " var ranged = field && typeof field.selectionStart === 'number'"
+                                         " ? field.selectionStart !== field.selectionEnd"
+                                         " : !document.getSelection().isCollapsed;"
+                                         " if (ranged) document.execCommand('delete');"
+                                         "})()"),
+                          QWebEngineScript::ApplicationWorld);
 }
 void WebEngineViewer::SelectAll() {
     m_page->triggerAction(QWebEnginePage::SelectAll);

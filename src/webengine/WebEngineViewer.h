@@ -20,6 +20,7 @@ class WebEngineViewer : public platform::HtmlViewer {
     void Cut() override;
     void Copy() override;
     void Paste() override;
+    void Delete() override;
     void SelectAll() override;
 
     QWebEngineProfile* profile() const { return m_profile; }

@@ -9,6 +9,7 @@
 #include "platform/SharedInstance.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -223,6 +224,21 @@ TEST_F(AboutWindow, FrameShowsTheSharedMenuBarAndCannotBeResized) {
     EXPECT_TRUE(bar->actions().contains(MenuBar1Instance()->Child(QStringLiteral("EditMenu"))));
     EXPECT_EQ(window->StaticText2->text(), App::ltWebPage());
     EXPECT_EQ(window->PushButton1->text(), App::ltClose());
+}
+
+// The text is there to be read: the Edit menu selects it, but Cut, Paste and Delete change nothing.
+TEST_F(AboutWindow, TheEditMenuLeavesTheTextAsItIs) {
+    winSplash* window = opened();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->EditField1->setFocus();
+    ASSERT_TRUE(window->EditField1->hasFocus());
+    const QString text = window->EditField1->toPlainText();
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* item : {"EditSelectAll", "EditCut", "EditPaste", "EditClear"})
+        MenuBar1Instance()->Child(QString::fromLatin1(item))->trigger();
+    EXPECT_TRUE(window->EditField1->textCursor().hasSelection());
+    EXPECT_EQ(window->EditField1->toPlainText(), text);
 }
 
 TEST_F(AboutWindow, AboutCommandShowsItModallyUntilClosed) {

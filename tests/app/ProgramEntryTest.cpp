@@ -61,15 +61,17 @@ class ProgramEntry : public ::testing::Test {
 
 } // namespace
 
-// The opening runs inside the event loop, opens one main window and leaves the list of files empty
-// whatever the command line holds; closing the window ends the program with exit code 0.
-TEST_F(ProgramEntry, OpensOneMainWindowAndIgnoresItsArguments) {
+// The opening runs inside the event loop, opens one main window, which carries the program icon, and
+// leaves the list of files empty whatever the command line holds; closing the window ends the program
+// with exit code 0.
+TEST_F(ProgramEntry, OpensOneMainWindowWithTheProgramIconAndIgnoresItsArguments) {
     const QString photo = env.root() + QStringLiteral("/photo.jpg");
     ASSERT_TRUE(media_fixtures::makeJpeg(photo));
     const ProbeRun result = run({photo, QStringLiteral("photo.jpg"), QStringLiteral("--help")});
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.lines, QStringList{QStringLiteral("windows 1 files 0")});
+    EXPECT_EQ(result.lines,
+              QStringList({QStringLiteral("windows 1 files 0"), QStringLiteral("icon iconrond")}));
 }
 
 // A quit request during the opening ends the program after one message, before the opening has

@@ -59,6 +59,7 @@ class FakeHtmlViewer : public platform::HtmlViewer {
     void Cut() override { m_record.commands << QStringLiteral("Cut"); }
     void Copy() override { m_record.commands << QStringLiteral("Copy"); }
     void Paste() override { m_record.commands << QStringLiteral("Paste"); }
+    void Delete() override { m_record.commands << QStringLiteral("Delete"); }
     void SelectAll() override { m_record.commands << QStringLiteral("SelectAll"); }
     void fail(const QString& message) { emit Error(message); }
 
@@ -372,7 +373,7 @@ TEST_F(GeodataDialog, TheFrameIsAFixedTitledDialogWithTheSharedMenuAndNoDefaultB
     });
 }
 
-TEST_F(GeodataDialog, TheEditMenuActsOnTheFocusedPageButLeavesDeleteAndUndo) {
+TEST_F(GeodataDialog, TheEditMenuActsOnTheFocusedPageButLeavesUndo) {
     openMap([&](winGeodata& dialog) {
         dialog.activateWindow();
         dialog.map->setFocus();
@@ -384,7 +385,7 @@ TEST_F(GeodataDialog, TheEditMenuActsOnTheFocusedPageButLeavesDeleteAndUndo) {
     });
     EXPECT_EQ(record.commands,
               QStringList({QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
-                           QStringLiteral("SelectAll"), QStringLiteral("Copy")}));
+                           QStringLiteral("Delete"), QStringLiteral("SelectAll"), QStringLiteral("Copy")}));
 }
 
 TEST_F(GeodataDialog, AViewerErrorIsShownAsPlainTextAndTheDialogStaysOpen) {

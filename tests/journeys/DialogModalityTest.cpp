@@ -38,6 +38,7 @@ class RebuildingViewer : public platform::HtmlViewer {
     void Cut() override {}
     void Copy() override {}
     void Paste() override {}
+    void Delete() override {}
     void SelectAll() override {}
 };
 

@@ -1,19 +1,27 @@
 // Files dropped on the main window, the file list, its keys and the previews it opens.
 
+#include "app/Toolbar1.h"
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
+#include "platform/RadioButton.h"
 #include "preview/winDrawer.h"
+#include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -150,6 +158,32 @@ TEST_F(FileList, PathsDifferingOnlyInCaseAreTwoFiles) {
     EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 2."));
 }
 
+// A photo dropped from its folder and again through a link to that folder is one file: listed once, by
+// the path that came first, and written once.
+TEST_F(FileList, AFileDroppedThroughALinkedFolderIsListedAndWrittenOnce) {
+    const QString real = test.environment.folder(QStringLiteral("photos/real"));
+    const QString linked = QDir(photos).filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    const QString photo = real + QStringLiteral("/beach.jpg"),
+                  throughLink = linked + QStringLiteral("/beach.jpg");
+    ASSERT_TRUE(media_fixtures::makeJpeg(photo));
+    ASSERT_TRUE(exiftool_readback::writeTags(photo, {QStringLiteral("-IPTC:Keywords=old")}));
+
+    EXPECT_TRUE(drop(QStringList{throughLink, photo}));
+    EXPECT_EQ(rows(), QStringList{throughLink});
+    EXPECT_TRUE(drop(QStringList{photo}));
+    EXPECT_EQ(app.theFiles, QStringList{throughLink});
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Number of files read : 1."));
+
+    app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    window->TabPanel1->setCurrentIndex(2);
+    window->EditKeyword->setPlainText(QStringLiteral("sea"));
+    window->RadioAppend->setChecked(true);
+    QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    EXPECT_EQ(exiftool_readback::readTags(photo).value("IPTC:Keywords"),
+              QJsonValue(QJsonArray({QStringLiteral("old"), QStringLiteral("sea")})));
+}
+
 TEST_F(FileList, DropsAreRefusedWhileABatchRuns) {
     drop(QStringList{file(QStringLiteral("a.jpg"))});
     app.isProcessing = true;
@@ -199,6 +233,31 @@ TEST_F(FileList, DeleteAndBackspaceRemoveTheSelectedRows) {
     select({0});
     QTest::keyClick(window->FileList, Qt::Key_Delete);
     EXPECT_EQ(rows(), QStringList{App::ltDragFiles()});
+}
+
+// Ctrl+A in the list selects every row and Ctrl+C copies their paths, one a line; Delete then removes
+// them all. The menu's Cut, Paste, Delete and Undo leave the rows alone.
+TEST_F(FileList, SelectAllAndCopyTakeEveryRow) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        app.theFiles << file(QString::fromLatin1(name));
+    window->showFileList();
+    const QStringList listed = app.theFiles;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->FileList->setFocus();
+    select({1});
+
+    QTest::keyClick(window->FileList, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window->FileList->selectedItems().size(), 3);
+    QTest::keyClick(window->FileList, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), listed.join(u'\n'));
+    for (QAction* item : {window->EditCut(), window->EditPaste(), window->EditClear(), window->EditUndo()})
+        item->trigger();
+    EXPECT_EQ(rows(), listed);
+    EXPECT_EQ(window->FileList->selectedItems().size(), 3);
+
+    QTest::keyClick(window->FileList, Qt::Key_Delete);
+    EXPECT_TRUE(app.theFiles.isEmpty());
 }
 
 // The handler keeps a key from the list only while no row is selected.

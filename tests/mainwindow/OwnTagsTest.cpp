@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -180,4 +181,23 @@ TEST_F(OwnTags, TabGoesFromTagToValueToTheNextRowsTag) {
     list->endEditing();
     EXPECT_FALSE(window->EditOwnTags_CellPressed(list, 0, 1, 2, 2));
     EXPECT_FALSE(list->editedCell().isValid());
+}
+
+// The list selects one row at a time: Select All leaves it so, and Copy takes the selected row's
+// cells, parted by tabs. With a cell being edited the menu acts on the cell's text.
+TEST_F(OwnTags, CopyTakesTheSelectedRowsCellsAndSelectAllKeepsOneRow) {
+    typeTag(1, QStringLiteral("Artist"));
+    list->topLevelItem(1)->setText(2, QStringLiteral("Ann"));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(1));
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{list->topLevelItem(1)});
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Artist\t=\tAnn"));
+
+    click(1, 2);
+    ASSERT_EQ(list->editedCell(), list->model()->index(1, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ann"));
 }

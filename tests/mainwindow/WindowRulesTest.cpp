@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,41 @@ TEST(FileListRules, SortedByExactTextWithoutEmptiesOrRepeats) {
         {{"/p/img.jpg", "/p/IMG.JPG", "/p/Img.jpg"}, {"/p/IMG.JPG", "/p/Img.jpg", "/p/img.jpg"}},
         {{"", "/p/a.jpg", ""}, {"/p/a.jpg"}},
         {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filelist::sortedWithoutRepeats(c.paths), c.expected) << c.paths.join(u' ').toStdString();
+}
+
+// Paths that lead to one file (through a linked folder, a linked file or a second hard link) are one
+// entry, the path that came first; paths to no file are one only when their text is.
+TEST(FileListRules, PathsToTheSameFileAreOneEntryByTheFirstPath) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString real = root.filePath(QStringLiteral("real")),
+                  linked = root.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, linked));
+    makeFile(real + QStringLiteral("/a.jpg"));
+    makeFile(real + QStringLiteral("/b.jpg"));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/a.jpg"), root.filePath(QStringLiteral("alias.jpg"))));
+    std::error_code failed;
+    std::filesystem::create_hard_link(
+        QFile::encodeName(real + QStringLiteral("/b.jpg")).toStdString(),
+        QFile::encodeName(root.filePath(QStringLiteral("hard.jpg"))).toStdString(), failed);
+    ASSERT_FALSE(failed) << failed.message();
+    const auto at = [&](const char* name) { return root.filePath(QString::fromUtf8(name)); };
+
+    struct Case {
+        QStringList paths;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{at("real/a.jpg"), at("linked/a.jpg")}, {at("real/a.jpg")}},
+        {{at("linked/a.jpg"), at("real/b.jpg"), at("real/a.jpg"), at("alias.jpg")},
+         {at("linked/a.jpg"), at("real/b.jpg")}},
+        {{at("hard.jpg"), at("real/b.jpg")}, {at("hard.jpg")}},
+        {{at("real/gone.jpg"), at("linked/gone.jpg"), at("real/gone.jpg")},
+         {at("linked/gone.jpg"), at("real/gone.jpg")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(filelist::sortedWithoutRepeats(c.paths), c.expected) << c.paths.join(u' ').toStdString();

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/PictureAssets.h"
 #include "app/ToolLocator.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/Window1.h"
@@ -14,14 +15,24 @@
 // The program's entry as a process of its own, started by tests with a command line of their
 // choice: main's two lines, with dialogs answered at once by the modal seam. Each message shown is
 // printed. Once the opening has finished with the main window on screen, the probe prints what the
-// opening left and closes that window, so that the program ends by itself; the exit code is
-// RunProgram's.
+// opening left and the window's icon, and closes that window, so that the program ends by itself;
+// the exit code is RunProgram's.
 
 namespace {
 
 void print(const QString& line) {
     std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+// Which picture the window carries as its icon.
+QString iconName(const QWidget* window) {
+    const QIcon icon = window->windowIcon();
+    if (icon.isNull())
+        return QStringLiteral("none");
+    const QSize size(48, 48);
+    return icon.pixmap(size).toImage() == iconrond().pixmap(size).toImage() ? QStringLiteral("iconrond")
+                                                                            : QStringLiteral("another");
 }
 
 int openMainWindows() {
@@ -39,6 +50,7 @@ void reportOnceTheOpeningIsDone(QTimer& watcher) {
         return;
     watcher.stop();
     print(QStringLiteral("windows %1 files %2").arg(openMainWindows()).arg(app->theFiles.size()));
+    print(QStringLiteral("icon ") + iconName(window));
     window->close();
 }
 

@@ -15,6 +15,7 @@
 #include "webengine/WebEngineSetup.h"
 #include "webengine/WebEngineViewer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
@@ -248,6 +249,35 @@ TEST_F(MapViewer, ThePageOpensNoWindowLeavesNotForAnotherOriginAndGetsNoPermissi
         EXPECT_EQ(evaluate(QStringLiteral("typeof placePawn")), QStringLiteral("function"));
     });
     EXPECT_TRUE(elsewhere.requests().isEmpty()) << describe(elsewhere.requests());
+}
+
+// Edit > Delete and Select All reach the page: Delete takes the selection of the page's field and
+// nothing where there is only the caret; Select All selects the field's whole text.
+TEST_F(MapViewer, DeleteAndSelectAllFromTheMenuActOnThePage) {
+    openMap([&](winGeodata& dialog) {
+        ASSERT_TRUE(waitForPawn());
+        dialog.activateWindow();
+        dialog.map->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return platform::enclosingHtmlViewer(QApplication::focusWidget()) == dialog.map; },
+            kPatienceMs));
+        evaluate(QStringLiteral("var field = document.createElement('input'); field.value = 'abcdef';"
+                                " document.body.appendChild(field); field.focus();"
+                                " field.setSelectionRange(1, 3); 'added'"));
+        dialog.EditClear()->trigger();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return evaluate(QStringLiteral("field.value")) == "adef"; }, kPatienceMs))
+            << evaluate(QStringLiteral("field.value")).toStdString();
+
+        evaluate(QStringLiteral("field.setSelectionRange(2, 2); 'caret'"));
+        dialog.EditClear()->trigger();
+        EXPECT_EQ(evaluate(QStringLiteral("field.value")), QStringLiteral("adef"));
+
+        dialog.EditSelectAll()->trigger();
+        const QString wholeText = QStringLiteral("field.selectionStart + '-' + field.selectionEnd");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(wholeText) == "0-4"; }, kPatienceMs))
+            << evaluate(wholeText).toStdString();
+    });
 }
 
 TEST(ConfinedPageOrigin, NavigationStaysAtTheHomeOrigin) {
