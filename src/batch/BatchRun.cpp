@@ -40,7 +40,7 @@ void BatchRun::runSteps() {
     const qsizetype listedCount = m_host.files().size();
     bool anyChanged = writeFiles(run, listedCount);
     anyChanged = runPasses() || anyChanged;
-    if (anyChanged || m_failedCount > 0)
+    if (anyChanged || !m_failed.isEmpty())
         reportEnd(listedCount);
     m_host.clearFileList();
 }
@@ -64,7 +64,7 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
         const FileOutcome outcome = writeEntry(index, run, runner);
         anyChanged = outcome == FileOutcome::Written || anyChanged;
         if (outcome == FileOutcome::Failed)
-            ++m_failedCount;
+            m_failed.insert(index);
     }
     log.close();
     return anyChanged;
@@ -86,7 +86,12 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         return FileOutcome::Skipped;
     m_view.showEntryInList(index);
     m_host.letEventsThrough(kYieldMilliseconds);
-    if (entryState(entry) != EntryState::RegularFile)
+    const EntryState state = entryState(entry);
+    if (state == EntryState::Missing) { // deleted or moved since it was listed
+        runner.logNotFound(commandPath(entry));
+        return FileOutcome::Failed;
+    }
+    if (state != EntryState::RegularFile)
         return FileOutcome::Skipped;
 
     m_view.readPerFileBoxes(m_form);
@@ -116,10 +121,10 @@ bool BatchRun::runPasses() {
 void BatchRun::reportEnd(qsizetype listedCount) {
     QString report = AppTexts::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
                      AppTexts::ltProcessedCount();
-    if (m_failedCount > 0)
+    if (!m_failed.isEmpty())
         report += u' ' + texts::fillPlaceholders(
                              AppTexts::ltProcessedFailed(),
-                             {{QStringLiteral("%1"), QString::number(m_failedCount)},
+                             {{QStringLiteral("%1"), QString::number(m_failed.size())},
                               {QStringLiteral("%2"), platform::shortenedForDisplay(RunLog::path())}});
     m_view.showRunReport(report);
 }

@@ -7,6 +7,7 @@
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
 
+#include <QSet>
 #include <QString>
 
 namespace platform {
@@ -21,11 +22,11 @@ class FileRunner;
 class RunGuard;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
-// exists and has something to write through ExifTool, logging each write, reports the end in the
-// view's status line (with how many files ExifTool failed on, and where the log is) and empties the
-// file list. A problem in the fields stops the run before any file is touched; a failure part-way
-// ends it, and the user is told once the run has cleaned up. The host holds the file list, reads
-// the files' tags and shows the messages.
+// exists and has something to write through ExifTool, logging each write and each listed file that
+// is gone, reports the end in the view's status line (with how many files failed, and where the
+// log is) and empties the file list. A problem in the fields stops the run before any file is
+// touched; a failure part-way ends it, and the user is told once the run has cleaned up. The host
+// holds the file list, reads the files' tags and shows the messages.
 class BatchRun {
   public:
     BatchRun(BatchView& view, BatchHost& host);
@@ -73,7 +74,9 @@ class BatchRun {
     // no date but the file system's.
     QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
 
-    qsizetype m_failedCount = 0; // files whose write ExifTool failed
+    // The list indexes of the files whose write failed or that were gone at their turn; the passes
+    // after the writes leave their names and dates alone.
+    QSet<qsizetype> m_failed;
 };
 
 } // namespace batch

@@ -70,7 +70,8 @@ bool BatchRun::setFileDates() {
         m_view.readPerFileBoxes(m_form);
         m_view.readPassBoxes(m_form);
         const QString entry = m_host.files().at(index);
-        if (!m_form.CheckBoxModifyDateFile || entryState(entry) != EntryState::RegularFile)
+        if (!m_form.CheckBoxModifyDateFile || m_failed.contains(index) ||
+            entryState(entry) != EntryState::RegularFile)
             continue;
         const QStringList items = m_host.readTags(nullptr, index, QString());
         const QString dateTag = tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder());

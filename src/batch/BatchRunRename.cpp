@@ -16,6 +16,7 @@ bool BatchRun::renameFiles() {
     renameShell.setPaintsWhileWaiting(true);
     RenameHooks hooks;
     hooks.beforeEntry = [] { platform::handleEventsButInput(kYieldMilliseconds); };
+    hooks.keepsName = [this](qsizetype index) { return m_failed.contains(index); };
     hooks.pattern = [this] { return m_view.renamePattern(); };
     hooks.nameValues = [this, &renameShell](qsizetype index) {
         return withOwnFileDate(index, m_host.readTags(&renameShell, index, QString()));

@@ -1,5 +1,7 @@
 #include "batch/FileRunner.h"
 
+#include "platform/FileStamp.h"
+
 #include <QFileInfo>
 
 namespace batch {
@@ -15,6 +17,19 @@ bool outputTellsOfErrors(const QString& output) {
 // the only complete copy there.
 QString temporaryFileOf(const QString& path) {
     return path + QStringLiteral("_exiftool_tmp");
+}
+
+// ExifTool writes its temporary file whole before it touches the file. Stopped while writing it,
+// the file is as it was; stopped while putting the new content in place, the file may be cut short
+// or moved aside and the temporary file is the whole copy.
+QString temporaryFileNote(bool fileUnchanged, const QString& temporary) {
+    if (fileUnchanged)
+        return QStringLiteral("The file is unchanged and whole; ExifTool's temporary file beside it may be "
+                              "incomplete: ") +
+               temporary;
+    return QStringLiteral("The file was changed part-way and may be cut short or missing; ExifTool's "
+                          "temporary file is the whole copy: ") +
+           temporary;
 }
 
 // The output with a line of the run's own after it.
@@ -34,6 +49,8 @@ FileRunner::FileRunner(const QString& exiftool, RunLog& log) : m_exiftool(exifto
 }
 
 bool FileRunner::write(const QStringList& arguments) {
+    const QString& path = arguments.last();
+    const FileBeforeWrite before{platform::fileStamp(path), QFileInfo::exists(temporaryFileOf(path))};
     m_log.writeCommand(platform::Shell::displayForm(m_exiftool, arguments));
     m_shell.execute(m_exiftool, arguments);
     QString output = m_shell.result();
@@ -43,18 +60,24 @@ bool FileRunner::write(const QStringList& arguments) {
     // Not started, killed and crashed all give no exit code of 0.
     const bool written = m_shell.errorCode() == 0 && !outputTellsOfErrors(output);
     if (!written)
-        output = withLine(output, failureNote(arguments.last()));
+        output = withLine(output, failureNote(path, before));
     m_log.writeOutcome(m_shell.errorCode(), output);
     return written;
 }
 
-QString FileRunner::failureNote(const QString& path) const {
+void FileRunner::logNotFound(const QString& path) {
+    // The path in the form the command lines of the log show it.
+    m_log.writeNotFound(platform::Shell::quoteArgument(path));
+}
+
+QString FileRunner::failureNote(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())
         lines << QStringLiteral("ExifTool was ended by a signal before it finished.");
-    if (QFileInfo::exists(temporaryFileOf(path)))
-        lines << QStringLiteral("The file may be cut short; ExifTool's temporary file is kept: ") +
-                     temporaryFileOf(path);
+    // A temporary file that was there before is an earlier run's, which ExifTool refuses to replace.
+    const QString temporary = temporaryFileOf(path);
+    if (!before.hadTemporaryFile && QFileInfo::exists(temporary))
+        lines << temporaryFileNote(before.stamp && platform::fileStamp(path) == before.stamp, temporary);
     return lines.join(u'\n');
 }
 

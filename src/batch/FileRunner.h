@@ -2,10 +2,12 @@
 
 #include "batch/IptcStorage.h"
 #include "batch/RunLog.h"
+#include "platform/FileStamp.h"
 #include "platform/Shell.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace batch {
 
@@ -20,8 +22,10 @@ class FileRunner {
     // Runs ExifTool with the arguments (the file's path last) and waits for its end, without a
     // time-out. True when ExifTool succeeded: only then does the file count as changed. A failed
     // write is logged with why, when the run knows more than ExifTool said: ended by a signal, or
-    // its temporary file left beside the file.
+    // its temporary file left beside the file, and then which of the two copies is whole.
     bool write(const QStringList& arguments);
+    // A listed file that is gone when its turn comes; no ExifTool runs for it.
+    void logNotFound(const QString& path);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }
@@ -29,7 +33,11 @@ class FileRunner {
     IptcStorageReader& iptcStorage() { return m_iptcStorage; }
 
   private:
-    QString failureNote(const QString& path) const;
+    struct FileBeforeWrite {
+        std::optional<platform::FileStamp> stamp;
+        bool hadTemporaryFile = false;
+    };
+    QString failureNote(const QString& path, const FileBeforeWrite& before) const;
 
     QString m_exiftool;
     RunLog& m_log;

@@ -131,7 +131,8 @@ bool renamePass(QStringList& files, qsizetype lastIndex, const RenameHooks& hook
     for (qsizetype index = 0; index <= lastIndex && index < files.size(); ++index) {
         if (hooks.beforeEntry)
             hooks.beforeEntry();
-        if (entryState(files[index]) != EntryState::RegularFile)
+        if ((hooks.keepsName && hooks.keepsName(index)) ||
+            entryState(files[index]) != EntryState::RegularFile)
             continue;
         const QString pattern = hooks.pattern().trimmed();
         const QStringList values = patternHasToken(pattern) ? hooks.nameValues(index) : QStringList();

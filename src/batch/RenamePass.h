@@ -44,11 +44,13 @@ struct RenameHooks {
     std::function<bool()> preserveModificationDate;
     std::function<void(const QString&)> report; // a file keeps its name
     std::function<void()> beforeEntry;          // lets the window paint between files; may be empty
+    std::function<bool(qsizetype)> keepsName;   // the entry at that index is left alone; may be empty
 };
 
 // Gives the files of entries 0 to lastIndex their new names. A taken name is tried again with " 1"
 // to " 100" before the extension. A renamed file's entry gets its new path; no other entry changes.
-// Entries that are no regular file are passed over. True when a file counts as changed.
+// Entries that are no regular file, and those that keepsName keeps, are passed over. True when a
+// file counts as changed.
 bool renamePass(QStringList& files, qsizetype lastIndex, const RenameHooks& hooks);
 
 } // namespace batch

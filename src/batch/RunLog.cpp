@@ -18,9 +18,20 @@ RunLog::RunLog() : m_file(path()) {
             static_cast<int>(m_file.error()));
 }
 
+namespace {
+
+QString timeLine() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
+}
+
+} // namespace
+
 void RunLog::writeCommand(const QString& commandLine) {
-    write(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n' +
-          QStringLiteral("shellCmd : ") + commandLine + u'\n');
+    write(timeLine() + QStringLiteral("shellCmd : ") + commandLine + u'\n');
+}
+
+void RunLog::writeNotFound(const QString& path) {
+    write(timeLine() + QStringLiteral("File not found : ") + path + u'\n');
 }
 
 void RunLog::writeOutcome(int exitCode, const QString& output) {

@@ -104,6 +104,24 @@ std::optional<QStringList> dateItems(QString line) {
     return *date + *time;
 }
 
+constexpr int kFirstDateYear = 1970;
+
+// A date line whose value begins with a year before 1970, such as the zeros that a movie writer
+// leaves in a date it never set ("0000:00:00 00:00:00"): it holds no date of the file.
+bool holdsNoDate(const QString& line) {
+    const QString value = line.section(u' ', 1, 1);
+    return !value.isEmpty() && value[0] >= u'0' && value[0] <= u'9' && leadingNumber(value) < kFirstDateYear;
+}
+
+// The lines that the date search looks at: a date that is no date counts as no line of its tag.
+QStringList datedLines(const QStringList& lines) {
+    QStringList dated;
+    for (const QString& line : lines)
+        if (!holdsNoDate(line))
+            dated << line;
+    return dated;
+}
+
 struct FoundDate {
     int place;
     QStringList items; // year, month, day, hour, minute, second
@@ -156,7 +174,7 @@ QStringList readItems(const QStringList& lines, const QString& tagName, const QS
         items[0] = readNamedTag(lines, tagName);
         return items;
     }
-    const QStringList dateLines = lastLinePerPlace(lines, setDates, kDatePlaces);
+    const QStringList dateLines = lastLinePerPlace(datedLines(lines), setDates, kDatePlaces);
     if (std::all_of(dateLines.begin(), dateLines.end(), [](const QString& l) { return l.isEmpty(); }))
         return {};
     items[0] = imageNumber(lines, setNumbers, setDigits);
@@ -167,7 +185,7 @@ QStringList readItems(const QStringList& lines, const QString& tagName, const QS
 }
 
 QString dateTagOf(const QStringList& lines, const QStringList& setDates) {
-    const auto found = firstDate(lastLinePerPlace(lines, setDates, kDatePlaces));
+    const auto found = firstDate(lastLinePerPlace(datedLines(lines), setDates, kDatePlaces));
     return found ? entryValue(setDates.value(found->place)) : QString();
 }
 

@@ -98,10 +98,33 @@ TEST(TagDump, SearchOrderMode) {
          QStringLiteral("0-3"),
          {}},
         {"empty answer", "", QStringLiteral("0-3"), {}},
+        {"a zero date is no date: the next place gives it",
+         "DateTimeOriginal: 0000:00:00 00:00:00\nCreateDate: 2002:02:02 02:02:02", QStringLiteral("0-3"),
+         items({"000", "2002", "02", "02", "02", "02", "02", "0"})},
+        {"a date before 1970 is no date",
+         "DateTimeOriginal: 1969:12:31 23:59:59\nModifyDate: 1970:01:01 00:00:00", QStringLiteral("0-3"),
+         items({"000", "1970", "01", "01", "00", "00", "00", "0"})},
+        {"a later zero line of the same tag leaves the date of the earlier one",
+         "---- EXIF ----\nCreateDate: 2001:01:01 01:01:01\n---- QuickTime ----\nCreateDate: 0000:00:00 "
+         "00:00:00",
+         QStringLiteral("0-3"), items({"000", "2001", "01", "01", "01", "01", "01", "0"})},
+        {"only zero dates are no date tags at all",
+         "SequenceNumber: 5\nCreateDate: 0000:00:00 00:00:00\nModifyDate: 0000:00:00 00:00:00",
+         QStringLiteral("0-3"),
+         {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tagdump::readItems(lines(c.dump), QString(), kNumbers, kDates, c.digits), c.expected)
             << c.name;
+}
+
+TEST(TagDump, TheDateTagIsTheOneWhoseDateTheSearchTakes) {
+    const QStringList movie = lines("CreateDate: 0000:00:00 00:00:00\nModifyDate: 0000:00:00 00:00:00\n"
+                                    "FileModifyDate: 2021:05:04 12:34:56+02:00");
+    EXPECT_EQ(tagdump::dateTagOf(movie, kDates), "FileModifyDate");
+    EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate: 1965:07:01 10:00:00"), kDates), "");
+    EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate: 2021\nModifyDate: 2022:01:01 00:00:00"), kDates),
+              "CreateDate");
 }
 
 TEST(TagDump, NamedTagMode) {

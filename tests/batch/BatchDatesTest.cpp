@@ -117,11 +117,24 @@ class BatchDates : public ::testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    static void setModified(const QString& path, const QString& localTime) {
+    static void setModified(const QString& path, const QDateTime& time) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::fromString(localTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                     QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    static void setModified(const QString& path, const QString& localTime) {
+        setModified(path, QDateTime::fromString(localTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+
+    // Rename by the pattern and set the file dates, without the preserve box: the writes set the
+    // files' times to now.
+    void renameAndSetFileDates(const QString& pattern) {
+        showDatesPage();
+        click(window->CheckBoxPreserve);
+        click(window->CheckBoxModifyDateFile); // which unticks the preserve box
+        ASSERT_FALSE(window->CheckBoxPreserve->isChecked());
+        window->CheckBoxRename->setChecked(true);
+        window->EditDocname->setCurrentText(pattern);
     }
 
     static QString modified(const QString& path) {
@@ -481,18 +494,10 @@ TEST_F(BatchDates, FilesWithoutDateTagsKeepTheirOwnDateForTheFileDateAndTheirNew
     preset(tagged, {"-DateTimeOriginal=2024:05:12 14:30:22"});
     const QDateTime firstTime = QDateTime::fromString("2019-03-04 05:06:07.250", "yyyy-MM-dd HH:mm:ss.zzz");
     const QDateTime secondTime = QDateTime::fromString("2018-11-30 23:59:58.500", "yyyy-MM-dd HH:mm:ss.zzz");
-    for (auto [path, time] : {std::pair{first, firstTime}, {second, secondTime}, {tagged, firstTime}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-    }
-    showDatesPage();
-    click(window->CheckBoxPreserve);
-    click(window->CheckBoxModifyDateFile); // which unticks the preserve box: the writes set the time to now
-    ASSERT_FALSE(window->CheckBoxPreserve->isChecked());
+    for (auto [path, time] : {std::pair{first, firstTime}, {second, secondTime}, {tagged, firstTime}})
+        setModified(path, time);
+    renameAndSetFileDates("%-d %.s %n");
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
-    window->CheckBoxRename->setChecked(true);
-    window->EditDocname->setCurrentText(QStringLiteral("%-d %.s %n"));
     dropFiles({first, second, tagged});
 
     pressProcess();
@@ -505,6 +510,38 @@ TEST_F(BatchDates, FilesWithoutDateTagsKeepTheirOwnDateForTheFileDateAndTheirNew
     EXPECT_EQ(QFileInfo(firstRenamed).lastModified(), firstTime);
     EXPECT_EQ(QFileInfo(secondRenamed).lastModified(), secondTime);
     EXPECT_EQ(modified(taggedRenamed), "2024-05-12 14:30:22"); // a date tag wins
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+TEST_F(BatchDates, ZeroDatesAndDatesBefore1970AreNoDatesForTheFileDateAndTheNewName) {
+    const QString movie = media("a.mp4"); // ffmpeg leaves its QuickTime dates at zero
+    const QString zero = media("b.jpg");
+    preset(zero, {"-DateTimeOriginal#=0000:00:00 00:00:00", "-ModifyDate#=0000:00:00 00:00:00"});
+    const QString old = media("c.jpg");
+    preset(old, {"-DateTimeOriginal=1965:07:01 10:00:00"});
+    const auto at = [](const char* time) { return QDateTime::fromString(time, "yyyy-MM-dd HH:mm:ss.zzz"); };
+    const QDateTime movieTime = at("2019-03-04 05:06:07.250");
+    const QDateTime zeroTime = at("2018-01-02 03:04:05.500");
+    const QDateTime oldTime = at("2017-05-06 07:08:09.000");
+    for (auto [path, time] : {std::pair{movie, movieTime}, {zero, zeroTime}, {old, oldTime}})
+        setModified(path, time);
+    renameAndSetFileDates("%d-%n");
+    window->EditCaption->setText(QStringLiteral("Sea"));
+    dropFiles({movie, zero, old});
+
+    pressProcess();
+
+    const QString movieRenamed = folder + "/20190304-a.mp4";
+    const QString zeroRenamed = folder + "/20180102-b.jpg";
+    const QString oldRenamed = folder + "/20170506-c.jpg";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              QStringList({"20170506-c.jpg", "20180102-b.jpg", "20190304-a.mp4"}));
+    EXPECT_EQ(readTags(movieRenamed).value("ItemList:Title"), "Sea");
+    for (const QString& path : {zeroRenamed, oldRenamed})
+        EXPECT_EQ(readTags(path).value("IPTC:Caption-Abstract"), "Sea") << path.toStdString();
+    EXPECT_EQ(QFileInfo(movieRenamed).lastModified(), movieTime);
+    EXPECT_EQ(QFileInfo(zeroRenamed).lastModified(), zeroTime);
+    EXPECT_EQ(QFileInfo(oldRenamed).lastModified(), oldTime);
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
 }
 

@@ -143,7 +143,7 @@ TEST_F(BatchEngine, WritesTheListedFilesInOrderAndReportsTheEndWithTheFailedOnes
 
     EXPECT_EQ(events, (Events{"processing", "form read", "date fields tidied: 0|", "progress note",
                               "list prepared", "entry 0", "entry 1", "entry 2", "entry 3",
-                              "report: Processing finished. 4 file(s) processed. 1 of them failed; see "
+                              "report: Processing finished. 4 file(s) processed. 2 of them failed; see "
                               "the log: ~/.config/kst.log",
                               "list cleared", "progress note closed", "not processing", "refreshed"}));
     for (const QString& path : {first, last}) {

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/AppBatchHost.h"
 #include "app/Message.h"
+#include "app/Toolbar1.h"
 #include "batch/BatchRun.h"
 #include "batch/RunLog.h"
 #include "mainwindow/Window1.h"
@@ -9,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
+#include "platform/Shell.h"
 #include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -128,6 +131,17 @@ class ProcessBatch : public ::testing::Test {
         return file.readAll();
     }
 
+    void pressProcess() {
+        QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    }
+
+    static void setModified(const QString& path, const QString& localTime) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromString(localTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                     QFileDevice::FileModificationTime));
+    }
+
     void expectRunEnded() {
         EXPECT_FALSE(app.isProcessing);
         EXPECT_FALSE(app.waitCursorShown());
@@ -196,7 +210,7 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
     EXPECT_FALSE(QFile::exists(movie + "_original"));
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 12) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 14) << lines.join('\n').toStdString();
     for (int file = 0; file < 3; ++file) {
         EXPECT_TRUE(lines[file * 4 + 1].startsWith("shellCmd : /usr/bin/exiftool -m -q -q -wm wcg "));
         EXPECT_EQ(lines[file * 4 + 2], "Shell error : 0");
@@ -205,8 +219,10 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
     EXPECT_TRUE(lines[9].contains("-api largefilesupport=1"));
     EXPECT_FALSE(lines[1].contains("largefilesupport")); // photos never
     EXPECT_FALSE(lines[5].contains("largefilesupport"));
+    EXPECT_EQ(lines[13], "File not found : " + platform::Shell::quoteArgument(missing)); // not the folder
 
-    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 5 file(s) processed.");
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 5 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
     expectListEmptied();
     expectRunEnded();
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
@@ -267,17 +283,20 @@ TEST_F(ProcessBatch, FilesExiftoolRefusesAreCountedAsFailedBesideTheWrittenOnes)
         EXPECT_EQ(exiftool_readback::readTags(path).value("IFD0:Artist"), "Ann");
     EXPECT_FALSE(exiftool_readback::readTags(longName).contains("IFD0:Artist"));
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 16) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
     QMap<QString, QString> exitCodes; // by the end of the logged command, the file's name
-    for (int record = 0; record < 4; ++record)
-        exitCodes[lines[record * 4 + 1].section(u'/', -1)] = lines[record * 4 + 2];
+    for (int line = 1; line < lines.size(); ++line)
+        if (lines[line].startsWith("shellCmd : "))
+            exitCodes[lines[line].section(u'/', -1)] = lines[line + 1];
+    EXPECT_EQ(exitCodes.size(), 4);
+    EXPECT_TRUE(lines.contains("File not found : " + platform::Shell::quoteArgument(gone)));
     EXPECT_EQ(exitCodes.value("good.jpg"), "Shell error : 0");
     EXPECT_EQ(exitCodes.value("also good.jpg'"), "Shell error : 0");
     EXPECT_EQ(exitCodes.value("text.jpg"), "Shell error : 1");
     EXPECT_EQ(exitCodes.value(QFileInfo(longName).fileName()), "Shell error : 1");
     EXPECT_TRUE(lines.join(u'\n').contains("Error creating file"));
     EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 5 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
+              "Processing finished. 5 file(s) processed. 3 of them failed; see the log: ~/.config/kst.log");
     expectListEmptied();
     expectRunEnded();
     // For a person to look at the end of the run.
@@ -287,39 +306,115 @@ TEST_F(ProcessBatch, FilesExiftoolRefusesAreCountedAsFailedBesideTheWrittenOnes)
     }
 }
 
-TEST_F(ProcessBatch, ExiftoolKilledWhileWritingInPlaceLeavesItsTemporaryFileNamedInTheLog) {
-    const QString cut = photo("cut.jpg");
-    const QString whole = photo("whole.jpg");
-    // Stands in for an ExifTool killed part-way through writing cut.jpg back in place: its temporary
-    // file is complete, the original cut short. Other files go to the real ExifTool.
+TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTellsWhichCopyIsWhole) {
+    app.Preferences(PreferencesAction::Read); // the default order of date tags
+    const QString partial = photo("1 partial.jpg");
+    const QString cut = photo("2 cut.jpg");
+    const QString whole = photo("3 whole.jpg");
+    const QString leftover = photo("4 leftover.jpg");
+    for (const QString& path : {partial, cut, whole, leftover}) {
+        ASSERT_TRUE(exiftool_readback::writeTags(path, {"-DateTimeOriginal=2024:05:12 14:30:22"}));
+        setModified(path, "2020-01-01 10:00:00");
+    }
+    // The temporary file of an earlier run, beside its file.
+    ASSERT_TRUE(media_fixtures::writeFile(leftover + "_exiftool_tmp", "an earlier run's copy"));
+    // Stands in for an ExifTool killed part-way through a write: while it wrote partial.jpg's
+    // temporary file, and while it put cut.jpg's complete temporary file back in place. Other files,
+    // and every read, go to the real ExifTool.
     const QString tool = env.folder("tools") + "/exiftool";
     ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
-                                              "case \"$last\" in *cut.jpg)\n"
-                                              "  cp \"$last\" \"${last}_exiftool_tmp\"\n"
-                                              "  head -c 100 \"${last}_exiftool_tmp\" > \"$last\"\n"
-                                              "  kill -KILL $$;;\n"
+                                              "case \" $* \" in *\" -wm \"*)\n"
+                                              "  case \"$last\" in\n"
+                                              "  *partial.jpg)\n"
+                                              "    head -c 100 \"$last\" > \"${last}_exiftool_tmp\"\n"
+                                              "    kill -KILL $$;;\n"
+                                              "  *cut.jpg)\n"
+                                              "    cp \"$last\" \"${last}_exiftool_tmp\"\n"
+                                              "    head -c 100 \"${last}_exiftool_tmp\" > \"$last\"\n"
+                                              "    kill -KILL $$;;\n"
+                                              "  esac;;\n"
                                               "esac\n"
                                               "exec /usr/bin/exiftool \"$@\"\n"));
     app.pathToExiftool = u'"' + tool + u'"';
+    const QByteArray partialBefore = fingerprint(partial);
     const QByteArray complete = contentOf(cut);
-    listFiles({cut, whole});
+    listFiles({partial, cut, whole, leftover});
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
     window->CheckBoxOverwrite->setChecked(true);
+    window->CheckBoxModifyDateFile->setChecked(true);
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d-%n"));
+    const QDateTime runStart = QDateTime::currentDateTime().addSecs(-1);
 
-    app.processBatch();
+    pressProcess();
 
-    const QString temporary = cut + "_exiftool_tmp";
-    ASSERT_TRUE(QFile::exists(temporary)); // kept: it may be the only whole copy
-    EXPECT_EQ(contentOf(temporary), complete);
+    // The failed files keep their names beside their temporary files, and no date of the pass.
+    EXPECT_EQ(fingerprint(partial), partialBefore);
+    EXPECT_EQ(QFileInfo(partial + "_exiftool_tmp").size(), 100);
+    ASSERT_TRUE(QFile::exists(cut + "_exiftool_tmp")); // kept: it is the only whole copy
+    EXPECT_EQ(contentOf(cut + "_exiftool_tmp"), complete);
     EXPECT_EQ(QFileInfo(cut).size(), 100);
-    EXPECT_EQ(exiftool_readback::readTags(whole).value("IFD0:Artist"), "Ann");
+    EXPECT_GE(QFileInfo(cut).lastModified(), runStart);
+    const QString wholeRenamed = folder + "/20240512-3 whole.jpg";
+    EXPECT_EQ(exiftool_readback::readTags(wholeRenamed).value("IFD0:Artist"), "Ann");
+    EXPECT_EQ(QFileInfo(wholeRenamed).lastModified().toString("yyyy-MM-dd HH:mm:ss"), "2024-05-12 14:30:22");
+    EXPECT_EQ(contentOf(leftover + "_exiftool_tmp"), "an earlier run's copy");
+    EXPECT_TRUE(QFile::exists(leftover));
+
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 9) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines[2], "Shell error : -1");
-    EXPECT_EQ(lines[3], "Shell result : ExifTool was ended by a signal before it finished.");
-    EXPECT_EQ(lines[4], "The file may be cut short; ExifTool's temporary file is kept: " + temporary);
+    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
+    for (int record : {0, 5}) {
+        EXPECT_EQ(lines[record + 2], "Shell error : -1");
+        EXPECT_EQ(lines[record + 3], "Shell result : ExifTool was ended by a signal before it finished.");
+    }
+    EXPECT_EQ(lines[4],
+              "The file is unchanged and whole; ExifTool's temporary file beside it may be incomplete: " +
+                  partial + "_exiftool_tmp");
+    EXPECT_EQ(lines[9], "The file was changed part-way and may be cut short or missing; ExifTool's temporary "
+                        "file is the whole copy: " +
+                            cut + "_exiftool_tmp");
+    // ExifTool refused to write over the earlier run's temporary file, which may be a whole copy: the
+    // log leaves it to ExifTool's own word.
+    EXPECT_EQ(lines[16], "Shell error : 1");
+    EXPECT_TRUE(lines[17].startsWith("Shell result : Error: Temporary file already exists"))
+        << lines[17].toStdString();
     EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 2 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+              "Processing finished. 4 file(s) processed. 3 of them failed; see the log: ~/.config/kst.log");
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, ListedFilesGoneAtTheirTurnCountAsFailedWithALogRecord) {
+    const QString first = photo("a.jpg");
+    const QString second = photo("b.jpg");
+    const QString deleted = photo("c.jpg");
+    const QString moved = photo("d.jpg");
+    const QString movedTo = env.folder("elsewhere") + "/d.jpg";
+    const QString last = photo("e.jpg");
+    listFiles({first, second, deleted, moved, last});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    YieldProbe probe(app, *window, [&](const Sample& sample) {
+        if (sample.selectedRow == 1) { // while the second file is under way
+            QFile::remove(deleted);
+            QFile::rename(moved, movedTo);
+        }
+    });
+    ASSERT_TRUE(QFile::exists(moved));
+    const QByteArray movedBefore = contentOf(moved);
+
+    pressProcess();
+
+    ASSERT_FALSE(QFile::exists(moved));
+    for (const QString& path : {first, second, last})
+        EXPECT_EQ(exiftool_readback::readTags(path).value("IFD0:Artist"), "Ann");
+    EXPECT_EQ(contentOf(movedTo), movedBefore); // not followed to its new place
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 5 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 16) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[9], "File not found : " + platform::Shell::quoteArgument(deleted));
+    EXPECT_EQ(lines[11], "File not found : " + platform::Shell::quoteArgument(moved));
+    EXPECT_TRUE(lines[13].endsWith("e.jpg"));
+    expectListEmptied();
     expectRunEnded();
 }
 
@@ -496,6 +591,6 @@ TEST_F(ProcessBatch, FromTheTwelfthEntryTheListScrollsAlong) {
         EXPECT_EQ(topRowWhileSelected[row], 0) << row;
     EXPECT_EQ(topRowWhileSelected[11], 1);
     EXPECT_EQ(topRowWhileSelected[12], 2);
-    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(logLines().size(), 26); // each file not found
     expectListEmptied();
 }
