@@ -1,7 +1,6 @@
 // Handlers of the toolbar, the tab panel and the file list.
 
 #include "app/App.h"
-#include "app/Toolbar1.h"
 #include "app/WaitCursor.h"
 #include "mainwindow/Window1.h"
 #include "platform/KeyText.h"
@@ -52,10 +51,12 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
 }
 
 // A toolbar button takes no focus when clicked: without this, an own-tag cell would still be edited
-// and the caret would stay in its field while the run reads the form and saves the settings.
+// and the caret would stay in its field while the run reads the form and saves the settings. The
+// focus goes nowhere rather than to the button, where a key could start the run again.
 void Window1::finishEditing() {
     EditOwnTags->endEditing();
-    Toolbar11->widgetForAction(Toolbar11->tbProcess)->setFocus(Qt::MouseFocusReason);
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 // A removal of tags is chosen on the first page: the window stays there.

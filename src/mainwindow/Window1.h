@@ -345,8 +345,8 @@ class Window1 : public QMainWindow,
     QMenu* createPopupMenu() override;
 
   private:
-    // Ends an open cell edit and takes the keyboard focus to the Process button, as a click on a push
-    // button takes it: the control that had it does its focus-lost work before a run reads the form.
+    // Ends an open cell edit and takes the keyboard focus away, as a click on a push button would: the
+    // control that had it does its focus-lost work before a run reads the form.
     void finishEditing();
     void Layout();
     void CreateControls();
