@@ -7,8 +7,11 @@
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace batch;
@@ -142,4 +145,278 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
             EXPECT_EQ(tags.contains("IPTC:CodedCharacterSet"), markedAfter);
         }
     }
+}
+
+// The differential table: for every stored form, argument set and new text, what the run leaves in
+// the file's IPTC must be what ExifTool itself makes of the same arguments once the file's IPTC is in
+// UTF-8 under the marker (ExifTool's own conversion, then the arguments without any character-set
+// step). The files go through a few ExifTool runs of many files each, so the table takes seconds.
+namespace {
+
+const QString kExiftool = QStringLiteral("/usr/bin/exiftool");
+
+struct TableForm {
+    const char* name;
+    const char* fileName;
+    bool holdsIptc;
+    QStringList storeOptions; // how another program wrote the IPTC
+    QStringList readOptions;  // how a reader that knows the form reads it
+};
+
+const QList<TableForm> kTableForms{
+    {"no IPTC", "none.jpg", false, {}, {}},
+    {"UTF-8 with the marker", "marked.jpg", true, {"-IPTC:CodedCharacterSet=UTF8"}, {}},
+    {"UTF-8 without the marker", "unmarked.jpg", true, {"-charset", "iptc=UTF8"}, {"-charset", "iptc=UTF8"}},
+    {"Latin-1", "latin.jpg", true, {}, {}},
+    {"Latin-1 after a PNG's image data", "latin.png", true, {}, {}},
+};
+
+const QStringList kStoredIptc{"-IPTC:City=Zürich",     "-IPTC:By-line=José Nuñez", "-IPTC:By-line=Ann Lee",
+                              "-IPTC:Keywords=Müller", "-IPTC:Keywords=Café",      "-IPTC:Keywords=sea"};
+
+// The text a case types: into the field, into an own-tag row that adds, and the stored values an
+// own-tag row removes.
+struct NewText {
+    const char* name;
+    QString field;
+    QString row;
+    QString removedKeyword;
+    QString removedByline;
+};
+
+const QList<NewText> kNewTexts{
+    {"ASCII", "Harbour", "Dock", "sea", "Ann Lee"},
+    {"Latin-1 letters", "Fjällbacka", "Økern", "Café", "José Nuñez"},
+    {"Cyrillic", "Гавань", "Дом", "Café", "José Nuñez"},
+};
+
+enum class KeywordField { Unused, Replace, Append, RemoveAll };
+
+struct ArgumentSet {
+    const char* name;
+    KeywordField keywords;
+    bool artist = false;
+    bool comment = false;
+    QList<std::pair<QString, QString>> rows = {}; // own-tag rows: tag and operator
+};
+
+const QList<ArgumentSet> kArgumentSets{
+    {"keyword field on Replace", KeywordField::Replace},
+    {"keyword field on Append", KeywordField::Append},
+    {"keyword field on Replace, Keywords row =", KeywordField::Replace, false, false, {{"Keywords", "="}}},
+    {"keyword field on Replace, Keywords row +=", KeywordField::Replace, false, false, {{"Keywords", "+="}}},
+    {"keyword field on Replace, Keywords row -=", KeywordField::Replace, false, false, {{"Keywords", "-="}}},
+    {"keyword field on Append, Keywords row =", KeywordField::Append, false, false, {{"Keywords", "="}}},
+    {"keyword field on Append, Keywords row +=", KeywordField::Append, false, false, {{"Keywords", "+="}}},
+    {"keyword field on Append, Keywords row -=", KeywordField::Append, false, false, {{"Keywords", "-="}}},
+    {"keyword field on Replace, Keywords rows += and -=",
+     KeywordField::Replace,
+     false,
+     false,
+     {{"Keywords", "+="}, {"Keywords", "-="}}},
+    {"all keywords removed, Keywords row +=", KeywordField::RemoveAll, false, false, {{"Keywords", "+="}}},
+    {"artist field", KeywordField::Unused, true},
+    {"artist field, By-line row =", KeywordField::Unused, true, false, {{"By-line", "="}}},
+    {"artist field, By-line row +=", KeywordField::Unused, true, false, {{"By-line", "+="}}},
+    {"artist field, By-line row -=", KeywordField::Unused, true, false, {{"By-line", "-="}}},
+    {"comment field only (no IPTC tag)", KeywordField::Unused, false, true},
+};
+
+BatchForm tableForm(const ArgumentSet& set, const NewText& text) {
+    BatchForm form;
+    form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    form.CheckBoxOverwrite = true;
+    form.exifTags = {"keywords", "by-line"};
+    form.EditKeyword = set.keywords == KeywordField::Unused || set.keywords == KeywordField::RemoveAll
+                           ? QString()
+                           : text.field;
+    form.RadioAppend = set.keywords == KeywordField::Append;
+    form.CheckBoxRemove = set.keywords == KeywordField::RemoveAll;
+    form.EditArtist = set.artist ? text.field : QString();
+    form.EditComment = set.comment ? text.field : QString();
+    for (const auto& [tag, op] : set.rows) {
+        const QString removed = tag == QStringLiteral("Keywords") ? text.removedKeyword : text.removedByline;
+        form.EditOwnTags << OwnTagRow{tag, op, op == QStringLiteral("-=") ? removed : text.row};
+    }
+    return form;
+}
+
+struct TableCase {
+    qsizetype form;
+    BatchForm batchForm;
+    QString name;
+    QString kestrolaFile;
+    QString oracleFile;
+};
+
+// Moves a PNG's text chunks (where ExifTool keeps IPTC) behind its image data, as some programs
+// write them.
+bool moveTextChunksBehindImageData(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray png = file.readAll();
+    file.close();
+    QByteArray text, others;
+    qsizetype end = -1;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = 12 + qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray chunk = png.mid(at, length);
+        const QByteArray type = chunk.mid(4, 4);
+        if (type == "IEND")
+            end = others.size();
+        (type == "tEXt" || type == "zTXt" || type == "iTXt" ? text : others) += chunk;
+        at += length;
+    }
+    if (text.isEmpty() || end < 0)
+        return false;
+    return media_fixtures::writeFile(path, png.left(8) + others.insert(end, text));
+}
+
+class IptcTable : public ::testing::Test {
+  protected:
+    // The table's stored forms as another program left them; the IPTC of the PNG only behind its
+    // image data.
+    void makeStoredForms() {
+        QList<QStringList> stores;
+        QStringList files;
+        for (const TableForm& form : kTableForms) {
+            const QString file = stored.filePath(form.fileName);
+            files << file;
+            ASSERT_TRUE(file.endsWith(".png") ? media_fixtures::makePng(file)
+                                              : media_fixtures::makeJpeg(file));
+            if (form.holdsIptc)
+                stores << QStringList{"-q", "-q", "-overwrite_original"} + form.storeOptions + kStoredIptc +
+                              QStringList{file};
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(stores));
+        ASSERT_TRUE(moveTextChunksBehindImageData(stored.filePath("latin.png")));
+        // Read as Latin-1, UTF-8 without the marker shows each of its bytes as a character.
+        const auto tags = exiftool_readback::readTagsOfFiles(files, {"-IPTC:all"});
+        for (const TableForm& form : kTableForms) {
+            const QJsonObject& of = tags[stored.filePath(form.fileName)];
+            const QJsonValue city = !form.holdsIptc              ? QJsonValue(QJsonValue::Undefined)
+                                    : form.readOptions.isEmpty() ? QJsonValue("Zürich")
+                                                                 : QJsonValue("ZÃ¼rich");
+            ASSERT_EQ(of.value("IPTC:City"), city) << form.name;
+            ASSERT_EQ(of.contains("IPTC:CodedCharacterSet"),
+                      form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"))
+                << form.name;
+        }
+    }
+
+    // ExifTool's own conversion of each stored form's IPTC to UTF-8 under the marker.
+    void makeConvertedForms() {
+        QList<QStringList> conversions;
+        for (const TableForm& form : kTableForms) {
+            const QString file = converted.filePath(form.fileName);
+            ASSERT_TRUE(QFile::copy(stored.filePath(form.fileName), file));
+            conversions << QStringList{"-q", "-q", "-overwrite_original"} + form.readOptions +
+                               QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
+                                           file};
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(conversions));
+    }
+
+    QList<TableCase> makeCases() {
+        QList<TableCase> cases;
+        for (qsizetype form = 0; form < kTableForms.size(); ++form) {
+            const QString fileName = kTableForms[form].fileName;
+            const QByteArray storedContent = contentOf(stored.filePath(fileName));
+            const QByteArray convertedContent = contentOf(converted.filePath(fileName));
+            for (const ArgumentSet& set : kArgumentSets)
+                for (const NewText& text : kNewTexts) {
+                    const QString name = QStringLiteral("%1-%2").arg(cases.size()).arg(fileName);
+                    TableCase table{
+                        form, tableForm(set, text),
+                        QStringLiteral("%1 | %2 | %3").arg(kTableForms[form].name, set.name, text.name),
+                        kestrola.filePath(name), oracle.filePath(name)};
+                    EXPECT_TRUE(media_fixtures::writeFile(table.kestrolaFile, storedContent));
+                    EXPECT_TRUE(media_fixtures::writeFile(table.oracleFile, convertedContent));
+                    cases << table;
+                }
+        }
+        return cases;
+    }
+
+    static QByteArray contentOf(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    TestEnvironment env;
+    App app;
+    const QDir stored{env.folder(QStringLiteral("media/stored"))};
+    const QDir converted{env.folder(QStringLiteral("media/converted"))};
+    const QDir kestrola{env.folder(QStringLiteral("media/kestrola"))};
+    const QDir oracle{env.folder(QStringLiteral("media/oracle"))};
+};
+
+// The IPTC tags whose values a reader sees, without the marker and the record versions that only
+// the marker's record brings.
+QJsonObject iptcValues(QJsonObject tags) {
+    for (const char* key : {"SourceFile", "IPTC:CodedCharacterSet", "IPTC:EnvelopeRecordVersion"})
+        tags.remove(key);
+    return tags;
+}
+
+std::string shown(const QJsonObject& tags) {
+    return QJsonDocument(tags).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInUtf8) {
+    makeStoredForms();
+    makeConvertedForms();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<TableCase> cases = makeCases();
+    ASSERT_EQ(cases.size(), 225); // 5 stored forms, 15 argument sets, 3 texts
+
+    // Kestrola's side: each file's write command as a run builds it, its IPTC storage read as a run
+    // reads it. ExifTool's side: the same command without the character-set step.
+    platform::Shell shell;
+    IptcStorageReader storage(kExiftool, shell);
+    QStringList kestrolaFiles, oracleFiles, unmarkedUtf8Files;
+    for (const TableCase& table : cases) {
+        kestrolaFiles << table.kestrolaFile;
+        oracleFiles << table.oracleFile;
+        if (!kTableForms[table.form].readOptions.isEmpty())
+            unmarkedUtf8Files << table.kestrolaFile;
+    }
+    storage.expect(kestrolaFiles);
+    QList<QStringList> kestrolaCommands, oracleCommands;
+    for (const TableCase& table : cases) {
+        const RunArguments run = buildRunArguments(table.batchForm);
+        kestrolaCommands << writeArgumentsFor(table.kestrolaFile, table.batchForm, run, {}, false, storage);
+        oracleCommands << exiftoolArguments(WriteOptions{false, true, false}, run, {}, table.oracleFile);
+    }
+    ASSERT_TRUE(exiftool_readback::runCommands(kestrolaCommands + oracleCommands));
+
+    const auto written = exiftool_readback::readTagsOfFiles(kestrolaFiles + oracleFiles, {"-IPTC:all"});
+    const auto writtenAsUtf8 =
+        exiftool_readback::readTagsOfFiles(unmarkedUtf8Files, {"-charset", "iptc=UTF8", "-IPTC:all"});
+    int agreeing = 0;
+    for (const TableCase& table : cases) {
+        SCOPED_TRACE(table.name.toStdString());
+        const TableForm& form = kTableForms[table.form];
+        const bool marked = written[table.kestrolaFile].contains("IPTC:CodedCharacterSet");
+        // A file left in UTF-8 without the marker is read as such.
+        const QJsonObject kestrolaTags =
+            (!marked && !form.readOptions.isEmpty() ? writtenAsUtf8 : written).value(table.kestrolaFile);
+        const QJsonObject expected = written.value(table.oracleFile);
+        ASSERT_TRUE(kestrolaTags.contains("SourceFile") && expected.contains("SourceFile"));
+        EXPECT_EQ(shown(iptcValues(kestrolaTags)), shown(iptcValues(expected)));
+        const bool writesNoIptcTag = !table.batchForm.EditComment.isEmpty();
+        if (writesNoIptcTag) {
+            // Nothing of the file's IPTC is rewritten, and a file without IPTC gets none.
+            EXPECT_EQ(marked, form.holdsIptc && form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"));
+            if (!form.holdsIptc) {
+                EXPECT_EQ(shown(kestrolaTags), shown(QJsonObject{{"SourceFile", table.kestrolaFile}}));
+            }
+        }
+        agreeing += shown(iptcValues(kestrolaTags)) == shown(iptcValues(expected)) ? 1 : 0;
+    }
+    EXPECT_EQ(agreeing, cases.size());
 }
