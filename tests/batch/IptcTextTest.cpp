@@ -1,9 +1,12 @@
 // IPTC text that a run does not change reads back as before, however the file stored it; the run's
 // new text reads back right. Real ExifTool on real files, written through the batch's write path.
 #include "app/App.h"
+#include "batch/IptcTags.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
+#include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
+#include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -419,4 +423,62 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
         agreeing += shown(iptcValues(kestrolaTags)) == shown(iptcValues(expected)) ? 1 : 0;
     }
     EXPECT_EQ(agreeing, cases.size());
+}
+
+// Which assignments count as writing IPTC follows the installed ExifTool's own tables: every tag it
+// writes to IPTC, with or without the group, and none of the EXIF tags it writes.
+TEST(IptcTags, TheTagsExifToolWritesToIptcCountAndItsExifTagsDoNot) {
+    platform::Shell shell;
+    shell.setMergeErrorOutput(false);
+    shell.execute(kExiftool, {"-listw", "-IPTC:all", "-execute", "-listw", "-EXIF:all"});
+    // Each listing is a heading line and the names.
+    const QStringList listings = shell.result().split(QStringLiteral("Writable EXIF tags:"));
+    ASSERT_EQ(listings.size(), 2);
+    const QStringList iptc =
+        listings[0].section(u'\n', 1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList exif = listings[1].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    ASSERT_GT(iptc.size(), 100);
+    ASSERT_GT(exif.size(), 100);
+    for (const QString& tag : iptc) {
+        EXPECT_TRUE(isIptcTag(tag)) << tag.toStdString();
+        EXPECT_TRUE(isIptcTag("iptc:" + tag.toLower())) << tag.toStdString();
+        EXPECT_FALSE(isIptcTag("XMP:" + tag)) << tag.toStdString();
+    }
+    for (const QString& tag : exif)
+        EXPECT_FALSE(isIptcTag(tag)) << tag.toStdString();
+}
+
+// A run of many files pays for one IPTC read per hundred files of a kind. JPEG files are read
+// quickly; PNG and QuickTime files, whose IPTC may follow the image data, are read to their end.
+TEST(IptcStorageReads, OneReadPerHundredFilesOfAKindAndWholeFilesWhereIptcMayFollowTheImageData) {
+    TestEnvironment env;
+    const QString log = env.folder("tools") + "/reads.log";
+    const QString exiftool = env.folder("tools") + "/exiftool";
+    // Logs each read and answers that no file holds IPTC.
+    ASSERT_TRUE(fake_tools::writeScript(
+        exiftool, "printf '%s\\n' \"$*\" >> '" + log.toUtf8() +
+                      "'\nprintf '['; sep=''\nfor a in \"$@\"; do case \"$a\" in /*) printf "
+                      "'%s{\"SourceFile\":\"%s\"}' \"$sep\" \"$a\"; sep=',';; esac; done\nprintf ']\\n'\n"));
+    QStringList files;
+    for (int photo = 0; photo < 150; ++photo) {
+        files << QStringLiteral("/photos/%1.jpg").arg(photo);
+        if (photo % 50 == 0)
+            files << QStringLiteral("/photos/%1.png").arg(photo)
+                  << QStringLiteral("/photos/%1.MOV").arg(photo);
+    }
+    platform::Shell shell;
+    IptcStorageReader reader(exiftool, shell);
+    reader.expect(files);
+    for (const QString& file : files)
+        EXPECT_EQ(reader.iptcOf(file).form, IptcStorage::Plain);
+
+    QStringList reads;
+    ASSERT_TRUE(platform::readLines(log, reads));
+    ASSERT_EQ(reads.size(), 3) << reads.join('\n').toStdString();
+    EXPECT_TRUE(reads[0].contains(" -fast2 ") && reads[0].contains("/0.jpg") && reads[0].contains("/99.jpg"));
+    EXPECT_FALSE(reads[0].contains(".png") || reads[0].contains(".MOV"));
+    EXPECT_FALSE(reads[1].contains("-fast2") || reads[1].contains(".jpg"));
+    EXPECT_EQ(reads[1].count(".png") + reads[1].count(".MOV"), 6);
+    EXPECT_TRUE(reads[2].contains(" -fast2 ") && reads[2].contains("/100.jpg") &&
+                reads[2].contains("/149.jpg"));
 }
