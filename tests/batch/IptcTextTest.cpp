@@ -62,8 +62,8 @@ const QList<RunChange> kRunChanges{
      {{"Keywords", "-=", "København"}},
      {"Müller", "sea"},
      true},
-    // The removal from a Latin-1 list joins the kept values with a separator character; a typed
-    // value that holds that character stays one keyword.
+    // A typed value holding an unusual separator character stays one keyword beside a removal from
+    // a Latin-1 list.
     {"keyword holding the list separator added and keyword removed",
      "",
      {{"Keywords", "-=", "København"}, {"Keywords", "+=", "Дача\u241Fдом"}},
@@ -87,32 +87,67 @@ QStringList keywordsOf(const QJsonObject& tags, bool sorted) {
 
 class IptcText : public ::testing::Test {
   protected:
-    // A photo whose IPTC another program wrote in the given form; the bytes in the file are checked.
-    QString photoStoredAs(const StoredForm& form, int row) {
-        const QString path = folder + QStringLiteral("/%1-%2.jpg").arg(row).arg(form.name);
-        if (!media_fixtures::makeJpeg(path))
-            return {};
+    // For each row, a photo per stored form whose IPTC another program wrote in that form; the
+    // bytes in the files are checked.
+    void makePhotosStoredInEveryForm(qsizetype rows) {
         const QStringList values{"-IPTC:City=Zürich", "-IPTC:By-line=José Nuñez", "-IPTC:Keywords=Müller",
                                  "-IPTC:Keywords=København", "-IPTC:Keywords=sea"};
-        if (!exiftool_readback::writeTags(path, form.writeOptions + values))
-            return {};
-        QFile file(path);
-        const bool stored = file.open(QIODevice::ReadOnly) && file.readAll().contains(form.storedCity);
-        const bool marked = exiftool_readback::readTags(path).contains("IPTC:CodedCharacterSet");
-        return stored && marked == form.marked ? path : QString();
+        QList<QStringList> stores;
+        for (qsizetype row = 1; row <= rows; ++row) {
+            photos << QStringList();
+            for (const StoredForm& form : kStoredForms) {
+                const QString path = folder + QStringLiteral("/%1-%2.jpg").arg(row).arg(form.name);
+                ASSERT_TRUE(media_fixtures::makeJpeg(path));
+                stores << QStringList{"-q", "-q", "-overwrite_original"} + form.writeOptions + values +
+                              QStringList{path};
+                photos.last() << path;
+            }
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(stores));
+        const auto tags = exiftool_readback::readTagsOfFiles(allPhotos());
+        for (const QStringList& row : photos)
+            for (qsizetype index = 0; index < kStoredForms.size(); ++index) {
+                QFile file(row[index]);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                ASSERT_TRUE(file.readAll().contains(kStoredForms[index].storedCity))
+                    << kStoredForms[index].name;
+                ASSERT_EQ(tags[row[index]].contains("IPTC:CodedCharacterSet"), kStoredForms[index].marked);
+            }
+    }
+
+    QStringList allPhotos() const {
+        QStringList all;
+        for (const QStringList& row : photos)
+            all << row;
+        return all;
+    }
+
+    // Every photo's IPTC, each read as a reader that knows its stored form reads it.
+    QHash<QString, QJsonObject> readBack() const {
+        QStringList readAlike, readAsUtf8;
+        for (const QStringList& row : photos)
+            for (qsizetype index = 0; index < kStoredForms.size(); ++index)
+                (kStoredForms[index].readOptions.isEmpty() ? readAlike : readAsUtf8) << row[index];
+        const QStringList iptc{"-IPTC:all"};
+        QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(readAlike, iptc);
+        tags.insert(
+            exiftool_readback::readTagsOfFiles(readAsUtf8, QStringList{"-charset", "iptc=UTF8"} + iptc));
+        return tags;
     }
 
     TestEnvironment env;
     App app;
     QString folder = env.folder(QStringLiteral("media"));
+    QList<QStringList> photos; // by row, one per stored form
 };
 
 } // namespace
 
 TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
-    int row = 0;
-    for (const RunChange& change : kRunChanges) {
-        ++row;
+    makePhotosStoredInEveryForm(kRunChanges.size());
+    ASSERT_FALSE(HasFatalFailure());
+    for (qsizetype row = 0; row < kRunChanges.size(); ++row) {
+        const RunChange& change = kRunChanges[row];
         BatchForm form;
         form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         form.CheckBoxOverwrite = true;
@@ -122,21 +157,22 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
         const RunArguments run = buildRunArguments(form);
 
         // One run over the three files, as the batch writes its list.
-        QStringList paths;
-        for (const StoredForm& stored : kStoredForms)
-            paths << photoStoredAs(stored, row);
-        ASSERT_FALSE(paths.contains(QString()));
         RunLog log;
         FileRunner runner(form.pathToExiftool, log);
-        runner.iptcStorage().expect(paths);
+        runner.iptcStorage().expect(photos[row]);
+        for (const QString& path : photos[row]) {
+            SCOPED_TRACE(change.name);
+            ASSERT_EQ(writeListedFile(path, form, run, {}, false, runner), FileOutcome::Written);
+        }
+    }
 
+    const QHash<QString, QJsonObject> written = readBack();
+    for (qsizetype row = 0; row < kRunChanges.size(); ++row) {
+        const RunChange& change = kRunChanges[row];
         for (qsizetype index = 0; index < kStoredForms.size(); ++index) {
             const StoredForm& stored = kStoredForms[index];
             SCOPED_TRACE(std::string(change.name) + ", stored as " + stored.name);
-            ASSERT_EQ(writeListedFile(paths[index], form, run, {}, false, runner), FileOutcome::Written);
-
-            const QJsonObject tags =
-                exiftool_readback::readTags(paths[index], stored.readOptions + QStringList{"-IPTC:all"});
+            const QJsonObject tags = written.value(photos[row][index]);
             EXPECT_EQ(tags.value("IPTC:City"), QJsonValue("Zürich"));
             EXPECT_EQ(tags.value("IPTC:By-line"), QJsonValue("José Nuñez"));
             EXPECT_EQ(keywordsOf(tags, change.inAnyOrder),
