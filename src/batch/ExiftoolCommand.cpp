@@ -43,7 +43,7 @@ QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& r
               << position.exifGpsArgs;
     if (!position.gpsCoordinates.isEmpty())
         arguments << QStringLiteral("-Keys:GPSCoordinates=") + position.gpsCoordinates;
-    arguments << file.fileNameArgs << file.dateArgs << file.burstArgs;
+    arguments << file.fileNameArgs << file.dateArgs << file.burstArgs << file.iptcListArgs;
     arguments << commandPath(filePath);
     return arguments;
 }

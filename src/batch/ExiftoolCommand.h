@@ -16,8 +16,9 @@ struct FileArguments {
     QStringList burstArgs;
     // The side-car's position groups, which stand in place of the run's; kept in removal mode.
     std::optional<PositionArguments> sidecarPosition = std::nullopt;
-    // Go before the tag assignments (see IptcCharset.h).
+    // Go before and after the tag assignments (see IptcCharset.h).
     QStringList iptcCharsetArgs = {};
+    QStringList iptcListArgs = {};
 };
 
 // The position groups on a file's command: its side-car's when it has them, else the run's.
@@ -43,8 +44,9 @@ QString commandPath(const QString& filePath);
 // ExifTool's arguments for one file, the program itself not included: the fixed options, the
 // movie, overwrite and preserve options, the IPTC character-set arguments,
 // own tags, metadata, side-car caption, XMP and EXIF positions and the movie coordinates (the
-// side-car's in place of the run's), file-name, date and burst arguments, and the file's absolute path
-// last. Each value stays one argument, whatever characters it holds.
+// side-car's in place of the run's), file-name, date and burst arguments, the IPTC lists written
+// anew, and the file's absolute path last. Each value stays one argument, whatever characters it
+// holds.
 QStringList exiftoolArguments(const WriteOptions& options, const RunArguments& run, const FileArguments& file,
                               const QString& filePath);
 

@@ -7,10 +7,17 @@
 
 namespace batch {
 
+// The arguments that keep a file's IPTC text readable, around the write command's tag assignments.
+struct IptcCharsetArguments {
+    QStringList beforeAssignments;
+    QStringList afterAssignments;
+};
+
 // ExifTool stores IPTC text in the character set that the record's CodedCharacterSet names, and in
-// Windows Latin-1 when it names none, so Cyrillic, Greek or CJK text would be stored as "?". Which
+// Windows Latin-1 when it names none, so Cyrillic, Greek or CJK text would be stored as "?". Only the
+// assignments to IPTC tags count: a write that assigns none leaves the file's IPTC as it is. Which
 // arguments a write needs depends on how the file already stores its IPTC text:
-// - assignments in ASCII only, or a file whose CodedCharacterSet says UTF-8: none;
+// - IPTC assignments in ASCII only, or a file whose CodedCharacterSet says UTF-8: none;
 // - a file without IPTC text beyond ASCII, or with UTF-8 text but no CodedCharacterSet (as many
 //   programs write it): CodedCharacterSet UTF-8 when text beyond ASCII is written; ExifTool then
 //   writes the new text in UTF-8, and the stored text reads right. When text beyond ASCII is only
@@ -19,17 +26,14 @@ namespace batch {
 //   of the file's IPTC values onto themselves, which converts them. Otherwise none: ExifTool writes
 //   the new text in Latin-1 too.
 //
-// The copy fills each IPTC list tag (keywords, by-line...) with the file's values before the
-// assignments that follow it, and an assignment after the copy adds to the list instead of replacing
-// it. So a list tag that an assignment replaces ("=") is left out of the copy. A list tag whose values
-// are removed ("-=") is copied without them, and those assignments are dropped (after the copy they
-// would remove the whole list). Values added ("+=") to a copied list become plain assignments, which
-// add to it ("+=" would add the unconverted values a second time). The assignment lists are changed
-// accordingly.
+// The copy leaves out the IPTC list tags (keywords, by-line...) that the assignments write: ExifTool
+// keeps a list's stored values as they are, in Latin-1, whenever an assignment adds to it or removes
+// from it. Instead, after all assignments, each such list is written anew with the values that
+// ExifTool would leave in it (ListAssignments.h), the stored ones as ExifTool reads them.
 //
-// storage is asked only when the assignments hold text beyond ASCII. Returns the arguments that go
-// before every tag assignment of the write command.
-QStringList iptcCharsetArguments(QList<QStringList*> assignmentGroups,
-                                 const std::function<IptcStorage()>& storage);
+// assignments: the write command's tag assignments in their order. stored is asked only when the
+// IPTC assignments hold text beyond ASCII.
+IptcCharsetArguments iptcCharsetArguments(const QStringList& assignments,
+                                          const std::function<StoredIptc()>& stored);
 
 } // namespace batch

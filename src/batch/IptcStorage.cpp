@@ -1,73 +1,120 @@
 #include "batch/IptcStorage.h"
 
-#include "batch/ArgumentText.h"
+#include "batch/IptcTags.h"
+#include "batch/WindowsLatin.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace batch {
 
 namespace {
 
-// Every text value of a tag: a list tag gives several.
-QStringList textsOf(const QJsonValue& value) {
-    if (value.isString())
-        return {value.toString()};
-    QStringList texts;
-    for (const QJsonValue& item : value.toArray())
-        if (item.isString())
-            texts << item.toString();
-    return texts;
+// The value's bytes, from the reader's filter.
+QByteArray bytesOf(const QJsonValue& value) {
+    return QByteArray::fromHex(value.toString().mid(1).toLatin1());
 }
 
-} // namespace
+// Every value of a tag: a list tag gives several.
+QList<QByteArray> valuesOf(const QJsonValue& tag) {
+    if (!tag.isArray())
+        return {bytesOf(tag)};
+    QList<QByteArray> values;
+    for (const QJsonValue& item : tag.toArray())
+        values << bytesOf(item);
+    return values;
+}
 
-IptcStorage iptcStorageOf(const QJsonObject& iptcTags) {
+bool isUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes); // the decoder finds errors only while it decodes
+    return !decoder.hasError();
+}
+
+bool isAsciiOnly(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+
+IptcStorage formOf(const QJsonObject& iptcTags) {
     const QJsonValue marker = iptcTags.value(QStringLiteral("CodedCharacterSet"));
     if (!marker.isUndefined())
-        return marker.toString() == QStringLiteral("UTF8") ? IptcStorage::MarkedUtf8 : IptcStorage::Latin;
+        return bytesOf(marker) == "UTF8" ? IptcStorage::MarkedUtf8 : IptcStorage::Latin;
     bool beyondAscii = false;
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
         if (tag.key() == QStringLiteral("SourceFile"))
             continue;
-        for (const QString& text : textsOf(tag.value())) {
-            if (text.startsWith(QStringLiteral("base64:")))
+        for (const QByteArray& value : valuesOf(tag.value())) {
+            if (!isUtf8(value))
                 return IptcStorage::Latin;
-            beyondAscii = beyondAscii || !std::all_of(text.begin(), text.end(), isAscii);
+            beyondAscii = beyondAscii || !isAsciiOnly(value);
         }
     }
     return beyondAscii ? IptcStorage::UnmarkedUtf8 : IptcStorage::Plain;
 }
 
+// ExifTool reads IPTC text as UTF-8 only under the marker.
+QString textOf(const QByteArray& value, IptcStorage form) {
+    return form == IptcStorage::MarkedUtf8 ? QString::fromUtf8(value) : fromWindowsLatin(value);
+}
+
+} // namespace
+
+StoredIptc storedIptcOf(const QJsonObject& iptcTags) {
+    StoredIptc stored{formOf(iptcTags)};
+    for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
+        const QString listTag = iptcListTag(tag.key());
+        if (listTag.isEmpty())
+            continue;
+        QStringList& values = stored.lists[listTag];
+        for (const QByteArray& value : valuesOf(tag.value()))
+            values << textOf(value, stored.form);
+    }
+    return stored;
+}
+
+bool iptcMayFollowImageData(const QString& path) {
+    static const QStringList types{QStringLiteral("png"),  QStringLiteral("jng"), QStringLiteral("mng"),
+                                   QStringLiteral("mov"),  QStringLiteral("qt"),  QStringLiteral("mqv"),
+                                   QStringLiteral("moov"), QStringLiteral("mp4"), QStringLiteral("m4v")};
+    static const QString backup = QStringLiteral("_original");
+    QString extension = QFileInfo(path).suffix().toLower();
+    if (extension.endsWith(backup))
+        extension.chop(backup.size());
+    return types.contains(extension);
+}
+
 IptcStorageReader::IptcStorageReader(const QString& exiftool, platform::Shell& shell)
     : m_exiftool(exiftool), m_shell(shell) {}
 
-IptcStorage IptcStorageReader::storageOf(const QString& file) {
+StoredIptc IptcStorageReader::iptcOf(const QString& file) {
     if (!m_known.contains(file))
         read(filesToReadWith(file));
-    return m_known.value(file, IptcStorage::Plain);
+    return m_known.value(file);
 }
 
 QStringList IptcStorageReader::filesToReadWith(const QString& file) const {
+    const bool readToTheEnd = iptcMayFollowImageData(file);
     QStringList files{file};
     for (qsizetype index = m_expected.indexOf(file) + 1;
-         index > 0 && index < m_expected.size() && files.size() < kFilesPerRead; ++index)
-        if (!m_known.contains(m_expected[index]) && !files.contains(m_expected[index]))
-            files << m_expected[index];
+         index > 0 && index < m_expected.size() && files.size() < kFilesPerRead; ++index) {
+        const QString& next = m_expected[index];
+        if (!m_known.contains(next) && !files.contains(next) && iptcMayFollowImageData(next) == readToTheEnd)
+            files << next;
+    }
     return files;
 }
 
 void IptcStorageReader::read(const QStringList& files) {
-    // Binary IPTC (a preview picture) would read as base64 like text that is no UTF-8.
-    const QStringList arguments = QStringList{QStringLiteral("-j"),
-                                              QStringLiteral("-b"),
-                                              QStringLiteral("-fast2"),
-                                              QStringLiteral("-charset"),
-                                              QStringLiteral("iptc=UTF8"),
-                                              QStringLiteral("-IPTC:all"),
-                                              QStringLiteral("--IPTC:ObjectPreviewData")} +
-                                  files;
+    QStringList arguments{QStringLiteral("-j"), QStringLiteral("-charset"), QStringLiteral("iptc=UTF8"),
+                          QStringLiteral("-api"), QStringLiteral("Filter=$_=\"x\".unpack(\"H*\",$_)")};
+    // The quick read skips maker notes, but stops at the image data of PNG and QuickTime files.
+    if (!iptcMayFollowImageData(files.first()))
+        arguments << QStringLiteral("-fast2");
+    // A preview picture is no text and may be large.
+    arguments << QStringLiteral("-IPTC:all") << QStringLiteral("--IPTC:ObjectPreviewData") << files;
     // Only the standard output is the JSON; the caller's setting is given back.
     const bool merged = m_shell.mergesErrorOutput();
     m_shell.setMergeErrorOutput(false);
@@ -75,11 +122,11 @@ void IptcStorageReader::read(const QStringList& files) {
     m_shell.setMergeErrorOutput(merged);
     for (const QJsonValue& entry : QJsonDocument::fromJson(m_shell.result().toUtf8()).array()) {
         const QJsonObject tags = entry.toObject();
-        m_known.insert(tags.value(QStringLiteral("SourceFile")).toString(), iptcStorageOf(tags));
+        m_known.insert(tags.value(QStringLiteral("SourceFile")).toString(), storedIptcOf(tags));
     }
     // A file ExifTool could not read is not asked again; the others are read with their own turn.
     if (!m_known.contains(files.first()))
-        m_known.insert(files.first(), IptcStorage::Plain);
+        m_known.insert(files.first(), StoredIptc{});
 }
 
 } // namespace batch

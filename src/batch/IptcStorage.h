@@ -17,12 +17,25 @@ enum class IptcStorage {
     Latin,        // no CodedCharacterSet and values that are no UTF-8, or another character set named
 };
 
-// The storage of one file from ExifTool's JSON of its IPTC, read with "-b" and IPTC taken as UTF-8:
-// ExifTool then gives each value that is no valid UTF-8 in base64.
-IptcStorage iptcStorageOf(const QJsonObject& iptcTags);
+// What a write of new text needs to know of a file's IPTC.
+struct StoredIptc {
+    IptcStorage form = IptcStorage::Plain;
+    // The values of the file's IPTC list tags as ExifTool reads them, by the tag's name ("Keywords").
+    QHash<QString, QStringList> lists = {};
+};
 
-// Reads the IPTC storage of the run's files through the run's shell. One ExifTool run reads the
-// asked file together with the next expected ones, so a run of many files pays for few reads.
+// One file's IPTC from ExifTool's JSON of its IPTC tags, read with IPTC taken as UTF-8 and with each
+// value given as "x" followed by its bytes in hexadecimal (the reader's filter): so the bytes are
+// those stored, whatever they look like.
+StoredIptc storedIptcOf(const QJsonObject& iptcTags);
+
+// Whether a file's IPTC may follow its image data, where ExifTool's quick read ("-fast2") stops: PNG
+// and QuickTime files, by the file's extension.
+bool iptcMayFollowImageData(const QString& path);
+
+// Reads the IPTC of the run's files through the run's shell. One ExifTool run reads the asked file
+// together with the next expected ones that ExifTool reads alike, so a run of many files pays for
+// few reads.
 class IptcStorageReader {
   public:
     static constexpr qsizetype kFilesPerRead = 100;
@@ -32,8 +45,8 @@ class IptcStorageReader {
 
     // The files the run will write, in order (absolute paths).
     void expect(const QStringList& files) { m_expected = files; }
-    // The storage of the file (an absolute path); a file ExifTool cannot read counts as Plain.
-    IptcStorage storageOf(const QString& file);
+    // The IPTC of the file (an absolute path); a file ExifTool cannot read counts as one without IPTC.
+    StoredIptc iptcOf(const QString& file);
 
   private:
     QStringList filesToReadWith(const QString& file) const;
@@ -42,7 +55,7 @@ class IptcStorageReader {
     QString m_exiftool;
     platform::Shell& m_shell;
     QStringList m_expected;
-    QHash<QString, IptcStorage> m_known;
+    QHash<QString, StoredIptc> m_known;
 };
 
 } // namespace batch

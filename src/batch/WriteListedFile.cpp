@@ -17,12 +17,15 @@ QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const
     }
     if (!hasSomethingToWrite(run, file))
         return {};
-    RunArguments fileRun = run; // the character-set arguments may change some assignments
-    file.iptcCharsetArgs = iptcCharsetArguments(
-        {&fileRun.ownTagArgs, &fileRun.metaArgs, &file.sidecarCaptionArgs, &file.fileNameArgs},
-        [&] { return iptcStorage.storageOf(commandPath(entry)); });
+    // The text assignments in the command's order.
+    const QStringList assignments =
+        run.ownTagArgs + run.metaArgs + file.sidecarCaptionArgs + file.fileNameArgs;
+    IptcCharsetArguments charset =
+        iptcCharsetArguments(assignments, [&] { return iptcStorage.iptcOf(commandPath(entry)); });
+    file.iptcCharsetArgs = std::move(charset.beforeAssignments);
+    file.iptcListArgs = std::move(charset.afterAssignments);
     const WriteOptions options{movie, form.CheckBoxOverwrite, form.CheckBoxPreserve};
-    return exiftoolArguments(options, fileRun, file, entry);
+    return exiftoolArguments(options, run, file, entry);
 }
 
 FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,

@@ -17,8 +17,8 @@ enum class FileOutcome {
 // The write command's arguments for one listed file, after its date source gave the file's date,
 // burst and side-car groups: adds the file-name arguments (in removal mode every per-file group but
 // the side-car's position is dropped instead). Empty when the file has nothing to write. The form's per-file
-// check boxes are read here. When the file gets text beyond ASCII, the IPTC character-set arguments
-// follow from how the file stores its IPTC text, which iptcStorage reads.
+// check boxes are read here. When the file gets IPTC text beyond ASCII, the IPTC character-set
+// arguments follow from how the file stores its IPTC text, which iptcStorage reads.
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie, IptcStorageReader& iptcStorage);
 

@@ -1,14 +1,21 @@
 // IPTC text that a run does not change reads back as before, however the file stored it; the run's
 // new text reads back right. Real ExifTool on real files, written through the batch's write path.
 #include "app/App.h"
+#include "batch/IptcTags.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
+#include "platform/TextFile.h"
 #include "support/ExiftoolReadBack.h"
+#include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace batch;
@@ -55,8 +62,8 @@ const QList<RunChange> kRunChanges{
      {{"Keywords", "-=", "København"}},
      {"Müller", "sea"},
      true},
-    // The removal from a Latin-1 list joins the kept values with a separator character; a typed
-    // value that holds that character stays one keyword.
+    // A typed value holding an unusual separator character stays one keyword beside a removal from
+    // a Latin-1 list.
     {"keyword holding the list separator added and keyword removed",
      "",
      {{"Keywords", "-=", "København"}, {"Keywords", "+=", "Дача\u241Fдом"}},
@@ -80,32 +87,67 @@ QStringList keywordsOf(const QJsonObject& tags, bool sorted) {
 
 class IptcText : public ::testing::Test {
   protected:
-    // A photo whose IPTC another program wrote in the given form; the bytes in the file are checked.
-    QString photoStoredAs(const StoredForm& form, int row) {
-        const QString path = folder + QStringLiteral("/%1-%2.jpg").arg(row).arg(form.name);
-        if (!media_fixtures::makeJpeg(path))
-            return {};
+    // For each row, a photo per stored form whose IPTC another program wrote in that form; the
+    // bytes in the files are checked.
+    void makePhotosStoredInEveryForm(qsizetype rows) {
         const QStringList values{"-IPTC:City=Zürich", "-IPTC:By-line=José Nuñez", "-IPTC:Keywords=Müller",
                                  "-IPTC:Keywords=København", "-IPTC:Keywords=sea"};
-        if (!exiftool_readback::writeTags(path, form.writeOptions + values))
-            return {};
-        QFile file(path);
-        const bool stored = file.open(QIODevice::ReadOnly) && file.readAll().contains(form.storedCity);
-        const bool marked = exiftool_readback::readTags(path).contains("IPTC:CodedCharacterSet");
-        return stored && marked == form.marked ? path : QString();
+        QList<QStringList> stores;
+        for (qsizetype row = 1; row <= rows; ++row) {
+            photos << QStringList();
+            for (const StoredForm& form : kStoredForms) {
+                const QString path = folder + QStringLiteral("/%1-%2.jpg").arg(row).arg(form.name);
+                ASSERT_TRUE(media_fixtures::makeJpeg(path));
+                stores << QStringList{"-q", "-q", "-overwrite_original"} + form.writeOptions + values +
+                              QStringList{path};
+                photos.last() << path;
+            }
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(stores));
+        const auto tags = exiftool_readback::readTagsOfFiles(allPhotos());
+        for (const QStringList& row : photos)
+            for (qsizetype index = 0; index < kStoredForms.size(); ++index) {
+                QFile file(row[index]);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                ASSERT_TRUE(file.readAll().contains(kStoredForms[index].storedCity))
+                    << kStoredForms[index].name;
+                ASSERT_EQ(tags[row[index]].contains("IPTC:CodedCharacterSet"), kStoredForms[index].marked);
+            }
+    }
+
+    QStringList allPhotos() const {
+        QStringList all;
+        for (const QStringList& row : photos)
+            all << row;
+        return all;
+    }
+
+    // Every photo's IPTC, each read as a reader that knows its stored form reads it.
+    QHash<QString, QJsonObject> readBack() const {
+        QStringList readAlike, readAsUtf8;
+        for (const QStringList& row : photos)
+            for (qsizetype index = 0; index < kStoredForms.size(); ++index)
+                (kStoredForms[index].readOptions.isEmpty() ? readAlike : readAsUtf8) << row[index];
+        const QStringList iptc{"-IPTC:all"};
+        QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(readAlike, iptc);
+        tags.insert(
+            exiftool_readback::readTagsOfFiles(readAsUtf8, QStringList{"-charset", "iptc=UTF8"} + iptc));
+        return tags;
     }
 
     TestEnvironment env;
     App app;
     QString folder = env.folder(QStringLiteral("media"));
+    QList<QStringList> photos; // by row, one per stored form
 };
 
 } // namespace
 
 TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
-    int row = 0;
-    for (const RunChange& change : kRunChanges) {
-        ++row;
+    makePhotosStoredInEveryForm(kRunChanges.size());
+    ASSERT_FALSE(HasFatalFailure());
+    for (qsizetype row = 0; row < kRunChanges.size(); ++row) {
+        const RunChange& change = kRunChanges[row];
         BatchForm form;
         form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         form.CheckBoxOverwrite = true;
@@ -115,21 +157,22 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
         const RunArguments run = buildRunArguments(form);
 
         // One run over the three files, as the batch writes its list.
-        QStringList paths;
-        for (const StoredForm& stored : kStoredForms)
-            paths << photoStoredAs(stored, row);
-        ASSERT_FALSE(paths.contains(QString()));
         RunLog log;
         FileRunner runner(form.pathToExiftool, log);
-        runner.iptcStorage().expect(paths);
+        runner.iptcStorage().expect(photos[row]);
+        for (const QString& path : photos[row]) {
+            SCOPED_TRACE(change.name);
+            ASSERT_EQ(writeListedFile(path, form, run, {}, false, runner), FileOutcome::Written);
+        }
+    }
 
+    const QHash<QString, QJsonObject> written = readBack();
+    for (qsizetype row = 0; row < kRunChanges.size(); ++row) {
+        const RunChange& change = kRunChanges[row];
         for (qsizetype index = 0; index < kStoredForms.size(); ++index) {
             const StoredForm& stored = kStoredForms[index];
             SCOPED_TRACE(std::string(change.name) + ", stored as " + stored.name);
-            ASSERT_EQ(writeListedFile(paths[index], form, run, {}, false, runner), FileOutcome::Written);
-
-            const QJsonObject tags =
-                exiftool_readback::readTags(paths[index], stored.readOptions + QStringList{"-IPTC:all"});
+            const QJsonObject tags = written.value(photos[row][index]);
             EXPECT_EQ(tags.value("IPTC:City"), QJsonValue("Zürich"));
             EXPECT_EQ(tags.value("IPTC:By-line"), QJsonValue("José Nuñez"));
             EXPECT_EQ(keywordsOf(tags, change.inAnyOrder),
@@ -142,4 +185,336 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
             EXPECT_EQ(tags.contains("IPTC:CodedCharacterSet"), markedAfter);
         }
     }
+}
+
+// The differential table: for every stored form, argument set and new text, what the run leaves in
+// the file's IPTC must be what ExifTool itself makes of the same arguments once the file's IPTC is in
+// UTF-8 under the marker (ExifTool's own conversion, then the arguments without any character-set
+// step). The files go through a few ExifTool runs of many files each, so the table takes seconds.
+namespace {
+
+const QString kExiftool = QStringLiteral("/usr/bin/exiftool");
+
+struct TableForm {
+    const char* name;
+    const char* fileName;
+    bool holdsIptc;
+    QStringList storeOptions; // how another program wrote the IPTC
+    QStringList readOptions;  // how a reader that knows the form reads it
+};
+
+const QList<TableForm> kTableForms{
+    {"no IPTC", "none.jpg", false, {}, {}},
+    {"UTF-8 with the marker", "marked.jpg", true, {"-IPTC:CodedCharacterSet=UTF8"}, {}},
+    {"UTF-8 without the marker", "unmarked.jpg", true, {"-charset", "iptc=UTF8"}, {"-charset", "iptc=UTF8"}},
+    {"Latin-1", "latin.jpg", true, {}, {}},
+    {"Latin-1 after a PNG's image data", "latin.png", true, {}, {}},
+};
+
+const QStringList kStoredIptc{"-IPTC:City=Zürich",     "-IPTC:By-line=José Nuñez", "-IPTC:By-line=Ann Lee",
+                              "-IPTC:Keywords=Müller", "-IPTC:Keywords=Café",      "-IPTC:Keywords=sea"};
+
+// The text a case types: into the field, into an own-tag row that adds, and the stored values an
+// own-tag row removes.
+struct NewText {
+    const char* name;
+    QString field;
+    QString row;
+    QString removedKeyword;
+    QString removedByline;
+};
+
+const QList<NewText> kNewTexts{
+    {"ASCII", "Harbour", "Dock", "sea", "Ann Lee"},
+    {"Latin-1 letters", "Fjällbacka", "Økern", "Café", "José Nuñez"},
+    {"Cyrillic", "Гавань", "Дом", "Café", "José Nuñez"},
+};
+
+enum class KeywordField { Unused, Replace, Append, RemoveAll };
+
+struct ArgumentSet {
+    const char* name;
+    KeywordField keywords;
+    bool artist = false;
+    bool comment = false;
+    QList<std::pair<QString, QString>> rows = {}; // own-tag rows: tag and operator
+};
+
+const QList<ArgumentSet> kArgumentSets{
+    {"keyword field on Replace", KeywordField::Replace},
+    {"keyword field on Append", KeywordField::Append},
+    {"keyword field on Replace, Keywords row =", KeywordField::Replace, false, false, {{"Keywords", "="}}},
+    {"keyword field on Replace, Keywords row +=", KeywordField::Replace, false, false, {{"Keywords", "+="}}},
+    {"keyword field on Replace, Keywords row -=", KeywordField::Replace, false, false, {{"Keywords", "-="}}},
+    {"keyword field on Append, Keywords row =", KeywordField::Append, false, false, {{"Keywords", "="}}},
+    {"keyword field on Append, Keywords row +=", KeywordField::Append, false, false, {{"Keywords", "+="}}},
+    {"keyword field on Append, Keywords row -=", KeywordField::Append, false, false, {{"Keywords", "-="}}},
+    {"keyword field on Replace, Keywords rows += and -=",
+     KeywordField::Replace,
+     false,
+     false,
+     {{"Keywords", "+="}, {"Keywords", "-="}}},
+    {"all keywords removed, Keywords row +=", KeywordField::RemoveAll, false, false, {{"Keywords", "+="}}},
+    {"artist field", KeywordField::Unused, true},
+    {"artist field, By-line row =", KeywordField::Unused, true, false, {{"By-line", "="}}},
+    {"artist field, By-line row +=", KeywordField::Unused, true, false, {{"By-line", "+="}}},
+    {"artist field, By-line row -=", KeywordField::Unused, true, false, {{"By-line", "-="}}},
+    {"comment field only (no IPTC tag)", KeywordField::Unused, false, true},
+};
+
+BatchForm tableForm(const ArgumentSet& set, const NewText& text) {
+    BatchForm form;
+    form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    form.CheckBoxOverwrite = true;
+    form.exifTags = {"keywords", "by-line"};
+    form.EditKeyword = set.keywords == KeywordField::Unused || set.keywords == KeywordField::RemoveAll
+                           ? QString()
+                           : text.field;
+    form.RadioAppend = set.keywords == KeywordField::Append;
+    form.CheckBoxRemove = set.keywords == KeywordField::RemoveAll;
+    form.EditArtist = set.artist ? text.field : QString();
+    form.EditComment = set.comment ? text.field : QString();
+    for (const auto& [tag, op] : set.rows) {
+        const QString removed = tag == QStringLiteral("Keywords") ? text.removedKeyword : text.removedByline;
+        form.EditOwnTags << OwnTagRow{tag, op, op == QStringLiteral("-=") ? removed : text.row};
+    }
+    return form;
+}
+
+struct TableCase {
+    qsizetype form;
+    BatchForm batchForm;
+    QString name;
+    QString kestrolaFile;
+    QString oracleFile;
+};
+
+// Moves a PNG's text chunks (where ExifTool keeps IPTC) behind its image data, as some programs
+// write them.
+bool moveTextChunksBehindImageData(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray png = file.readAll();
+    file.close();
+    QByteArray text, others;
+    qsizetype end = -1;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = 12 + qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray chunk = png.mid(at, length);
+        const QByteArray type = chunk.mid(4, 4);
+        if (type == "IEND")
+            end = others.size();
+        (type == "tEXt" || type == "zTXt" || type == "iTXt" ? text : others) += chunk;
+        at += length;
+    }
+    if (text.isEmpty() || end < 0)
+        return false;
+    return media_fixtures::writeFile(path, png.left(8) + others.insert(end, text));
+}
+
+class IptcTable : public ::testing::Test {
+  protected:
+    // The table's stored forms as another program left them; the IPTC of the PNG only behind its
+    // image data.
+    void makeStoredForms() {
+        QList<QStringList> stores;
+        QStringList files;
+        for (const TableForm& form : kTableForms) {
+            const QString file = stored.filePath(form.fileName);
+            files << file;
+            ASSERT_TRUE(file.endsWith(".png") ? media_fixtures::makePng(file)
+                                              : media_fixtures::makeJpeg(file));
+            if (form.holdsIptc)
+                stores << QStringList{"-q", "-q", "-overwrite_original"} + form.storeOptions + kStoredIptc +
+                              QStringList{file};
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(stores));
+        ASSERT_TRUE(moveTextChunksBehindImageData(stored.filePath("latin.png")));
+        // Read as Latin-1, UTF-8 without the marker shows each of its bytes as a character.
+        const auto tags = exiftool_readback::readTagsOfFiles(files, {"-IPTC:all"});
+        for (const TableForm& form : kTableForms) {
+            const QJsonObject& of = tags[stored.filePath(form.fileName)];
+            const QJsonValue city = !form.holdsIptc              ? QJsonValue(QJsonValue::Undefined)
+                                    : form.readOptions.isEmpty() ? QJsonValue("Zürich")
+                                                                 : QJsonValue("ZÃ¼rich");
+            ASSERT_EQ(of.value("IPTC:City"), city) << form.name;
+            ASSERT_EQ(of.contains("IPTC:CodedCharacterSet"),
+                      form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"))
+                << form.name;
+        }
+    }
+
+    // ExifTool's own conversion of each stored form's IPTC to UTF-8 under the marker.
+    void makeConvertedForms() {
+        QList<QStringList> conversions;
+        for (const TableForm& form : kTableForms) {
+            const QString file = converted.filePath(form.fileName);
+            ASSERT_TRUE(QFile::copy(stored.filePath(form.fileName), file));
+            conversions << QStringList{"-q", "-q", "-overwrite_original"} + form.readOptions +
+                               QStringList{"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8",
+                                           file};
+        }
+        ASSERT_TRUE(exiftool_readback::runCommands(conversions));
+    }
+
+    QList<TableCase> makeCases() {
+        QList<TableCase> cases;
+        for (qsizetype form = 0; form < kTableForms.size(); ++form) {
+            const QString fileName = kTableForms[form].fileName;
+            const QByteArray storedContent = contentOf(stored.filePath(fileName));
+            const QByteArray convertedContent = contentOf(converted.filePath(fileName));
+            for (const ArgumentSet& set : kArgumentSets)
+                for (const NewText& text : kNewTexts) {
+                    const QString name = QStringLiteral("%1-%2").arg(cases.size()).arg(fileName);
+                    TableCase table{
+                        form, tableForm(set, text),
+                        QStringLiteral("%1 | %2 | %3").arg(kTableForms[form].name, set.name, text.name),
+                        kestrola.filePath(name), oracle.filePath(name)};
+                    EXPECT_TRUE(media_fixtures::writeFile(table.kestrolaFile, storedContent));
+                    EXPECT_TRUE(media_fixtures::writeFile(table.oracleFile, convertedContent));
+                    cases << table;
+                }
+        }
+        return cases;
+    }
+
+    static QByteArray contentOf(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    TestEnvironment env;
+    App app;
+    const QDir stored{env.folder(QStringLiteral("media/stored"))};
+    const QDir converted{env.folder(QStringLiteral("media/converted"))};
+    const QDir kestrola{env.folder(QStringLiteral("media/kestrola"))};
+    const QDir oracle{env.folder(QStringLiteral("media/oracle"))};
+};
+
+// The IPTC tags whose values a reader sees, without the marker and the record versions that only
+// the marker's record brings.
+QJsonObject iptcValues(QJsonObject tags) {
+    for (const char* key : {"SourceFile", "IPTC:CodedCharacterSet", "IPTC:EnvelopeRecordVersion"})
+        tags.remove(key);
+    return tags;
+}
+
+std::string shown(const QJsonObject& tags) {
+    return QJsonDocument(tags).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInUtf8) {
+    makeStoredForms();
+    makeConvertedForms();
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<TableCase> cases = makeCases();
+    ASSERT_EQ(cases.size(), 225); // 5 stored forms, 15 argument sets, 3 texts
+
+    // Kestrola's side: each file's write command as a run builds it, its IPTC storage read as a run
+    // reads it. ExifTool's side: the same command without the character-set step.
+    platform::Shell shell;
+    IptcStorageReader storage(kExiftool, shell);
+    QStringList kestrolaFiles, oracleFiles, unmarkedUtf8Files;
+    for (const TableCase& table : cases) {
+        kestrolaFiles << table.kestrolaFile;
+        oracleFiles << table.oracleFile;
+        if (!kTableForms[table.form].readOptions.isEmpty())
+            unmarkedUtf8Files << table.kestrolaFile;
+    }
+    storage.expect(kestrolaFiles);
+    QList<QStringList> kestrolaCommands, oracleCommands;
+    for (const TableCase& table : cases) {
+        const RunArguments run = buildRunArguments(table.batchForm);
+        kestrolaCommands << writeArgumentsFor(table.kestrolaFile, table.batchForm, run, {}, false, storage);
+        oracleCommands << exiftoolArguments(WriteOptions{false, true, false}, run, {}, table.oracleFile);
+    }
+    ASSERT_TRUE(exiftool_readback::runCommands(kestrolaCommands + oracleCommands));
+
+    const auto written = exiftool_readback::readTagsOfFiles(kestrolaFiles + oracleFiles, {"-IPTC:all"});
+    const auto writtenAsUtf8 =
+        exiftool_readback::readTagsOfFiles(unmarkedUtf8Files, {"-charset", "iptc=UTF8", "-IPTC:all"});
+    int agreeing = 0;
+    for (const TableCase& table : cases) {
+        SCOPED_TRACE(table.name.toStdString());
+        const TableForm& form = kTableForms[table.form];
+        const bool marked = written[table.kestrolaFile].contains("IPTC:CodedCharacterSet");
+        // A file left in UTF-8 without the marker is read as such.
+        const QJsonObject kestrolaTags =
+            (!marked && !form.readOptions.isEmpty() ? writtenAsUtf8 : written).value(table.kestrolaFile);
+        const QJsonObject expected = written.value(table.oracleFile);
+        ASSERT_TRUE(kestrolaTags.contains("SourceFile") && expected.contains("SourceFile"));
+        EXPECT_EQ(shown(iptcValues(kestrolaTags)), shown(iptcValues(expected)));
+        const bool writesNoIptcTag = !table.batchForm.EditComment.isEmpty();
+        if (writesNoIptcTag) {
+            // Nothing of the file's IPTC is rewritten, and a file without IPTC gets none.
+            EXPECT_EQ(marked, form.holdsIptc && form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"));
+            if (!form.holdsIptc) {
+                EXPECT_EQ(shown(kestrolaTags), shown(QJsonObject{{"SourceFile", table.kestrolaFile}}));
+            }
+        }
+        agreeing += shown(iptcValues(kestrolaTags)) == shown(iptcValues(expected)) ? 1 : 0;
+    }
+    EXPECT_EQ(agreeing, cases.size());
+}
+
+// Which assignments count as writing IPTC follows the installed ExifTool's own tables: every tag it
+// writes to IPTC, with or without the group, and none of the EXIF tags it writes.
+TEST(IptcTags, TheTagsExifToolWritesToIptcCountAndItsExifTagsDoNot) {
+    platform::Shell shell;
+    shell.setMergeErrorOutput(false);
+    shell.execute(kExiftool, {"-listw", "-IPTC:all", "-execute", "-listw", "-EXIF:all"});
+    // Each listing is a heading line and the names.
+    const QStringList listings = shell.result().split(QStringLiteral("Writable EXIF tags:"));
+    ASSERT_EQ(listings.size(), 2);
+    const QStringList iptc =
+        listings[0].section(u'\n', 1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList exif = listings[1].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    ASSERT_GT(iptc.size(), 100);
+    ASSERT_GT(exif.size(), 100);
+    for (const QString& tag : iptc) {
+        EXPECT_TRUE(isIptcTag(tag)) << tag.toStdString();
+        EXPECT_TRUE(isIptcTag("iptc:" + tag.toLower())) << tag.toStdString();
+        EXPECT_FALSE(isIptcTag("XMP:" + tag)) << tag.toStdString();
+    }
+    for (const QString& tag : exif)
+        EXPECT_FALSE(isIptcTag(tag)) << tag.toStdString();
+}
+
+// A run of many files pays for one IPTC read per hundred files of a kind. JPEG files are read
+// quickly; PNG and QuickTime files, whose IPTC may follow the image data, are read to their end.
+TEST(IptcStorageReads, OneReadPerHundredFilesOfAKindAndWholeFilesWhereIptcMayFollowTheImageData) {
+    TestEnvironment env;
+    const QString log = env.folder("tools") + "/reads.log";
+    const QString exiftool = env.folder("tools") + "/exiftool";
+    // Logs each read and answers that no file holds IPTC.
+    ASSERT_TRUE(fake_tools::writeScript(
+        exiftool, "printf '%s\\n' \"$*\" >> '" + log.toUtf8() +
+                      "'\nprintf '['; sep=''\nfor a in \"$@\"; do case \"$a\" in /*) printf "
+                      "'%s{\"SourceFile\":\"%s\"}' \"$sep\" \"$a\"; sep=',';; esac; done\nprintf ']\\n'\n"));
+    QStringList files;
+    for (int photo = 0; photo < 150; ++photo) {
+        files << QStringLiteral("/photos/%1.jpg").arg(photo);
+        if (photo % 50 == 0)
+            files << QStringLiteral("/photos/%1.png").arg(photo)
+                  << QStringLiteral("/photos/%1.MOV").arg(photo);
+    }
+    platform::Shell shell;
+    IptcStorageReader reader(exiftool, shell);
+    reader.expect(files);
+    for (const QString& file : files)
+        EXPECT_EQ(reader.iptcOf(file).form, IptcStorage::Plain);
+
+    QStringList reads;
+    ASSERT_TRUE(platform::readLines(log, reads));
+    ASSERT_EQ(reads.size(), 3) << reads.join('\n').toStdString();
+    EXPECT_TRUE(reads[0].contains(" -fast2 ") && reads[0].contains("/0.jpg") && reads[0].contains("/99.jpg"));
+    EXPECT_FALSE(reads[0].contains(".png") || reads[0].contains(".MOV"));
+    EXPECT_FALSE(reads[1].contains("-fast2") || reads[1].contains(".jpg"));
+    EXPECT_EQ(reads[1].count(".png") + reads[1].count(".MOV"), 6);
+    EXPECT_TRUE(reads[2].contains(" -fast2 ") && reads[2].contains("/100.jpg") &&
+                reads[2].contains("/149.jpg"));
 }

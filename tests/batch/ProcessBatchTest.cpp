@@ -9,6 +9,7 @@
 #include "platform/ExceptionGuard.h"
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
+#include "platform/RadioButton.h"
 #include "platform/SharedInstance.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
@@ -453,6 +454,27 @@ TEST_F(ProcessBatch, RunWithOnlyOwnTagsWritesThem) {
     ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[2], "Shell error : 0");
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+    expectRunEnded();
+}
+
+// An own-tag row on the keywords beside the keyword field on Append, on a photo whose keywords
+// another program stored in Latin-1: ExifTool keeps the stored keywords, and they still read right
+// beside the new Cyrillic one.
+TEST_F(ProcessBatch, OwnKeywordsRowBesideAppendedKeywordsKeepsLatinOneKeywordsReadable) {
+    const QString path = photo("latin.jpg");
+    ASSERT_TRUE(exiftool_readback::writeTags(path, {"-IPTC:Keywords=Müller", "-IPTC:Keywords=Café"}));
+    listFiles({path});
+    app.exifTags = {QStringLiteral("keywords")};
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"Keywords", "=", "Дом"}));
+    window->EditKeyword->setPlainText(QStringLiteral("sea"));
+    window->RadioAppend->setChecked(true);
+
+    QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
+    EXPECT_EQ(tags.value("IPTC:Keywords"), QJsonValue(QJsonArray({"Müller", "Café", "Дом", "sea"})));
+    EXPECT_EQ(tags.value("IPTC:CodedCharacterSet"), "UTF8");
     expectRunEnded();
 }
 

@@ -27,7 +27,7 @@ BatchForm everyGroupForm() {
     form.LensFocalMin = QStringLiteral("50");
     form.EditKeyword = QStringLiteral("beach, sea");
     form.EditDocname = QStringLiteral("Doc");
-    form.EditComment = QStringLiteral("line one\nline two ™");
+    form.EditComment = QStringLiteral("line one\nline two ™"); // beyond ASCII, but in no IPTC tag
     form.GeoLatitude = QStringLiteral("52,5");
     form.GeoLongitude = QStringLiteral("-6.2078");
     form.GeoElevation = QStringLiteral("-12");
@@ -53,6 +53,8 @@ QList<CommandCase> commandCases() {
     BatchForm keywordsAppended;
     keywordsAppended.EditKeyword = QStringLiteral("a");
     keywordsAppended.RadioAppend = true;
+    BatchForm keywordBeyondAscii;
+    keywordBeyondAscii.EditKeyword = QStringLiteral("café");
     BatchForm docnameFromFile;
     docnameFromFile.EditDocname = QStringLiteral("typed, not used");
     docnameFromFile.CheckBoxAutoFill = true;
@@ -63,7 +65,6 @@ QList<CommandCase> commandCases() {
              QStringList{
                  "-overwrite_original_in_place",
                  "-P",
-                 "-IPTC:CodedCharacterSet=UTF8", // text beyond ASCII, a file without IPTC
                  "-Rating=5",
                  "-Artist=Own",
                  "-caption-abstract=Copyright (c) archive \"old\" & 100%",
@@ -146,6 +147,13 @@ QList<CommandCase> commandCases() {
          {},
          "/p/a.jpg",
          kFixedOptions + QStringList{"-keywords+=a", "-subject+=a", "/p/a.jpg"}},
+        {"IPTC text beyond ASCII, a file without IPTC: the UTF-8 marker before the assignments",
+         keywordBeyondAscii,
+         false,
+         {},
+         "/p/a.jpg",
+         kFixedOptions +
+             QStringList{"-IPTC:CodedCharacterSet=UTF8", "-keywords=café", "-subject=café", "/p/a.jpg"}},
         {"dates only: no IPTC text, so no character-set arguments",
          BatchForm{},
          false,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,6 +18,14 @@ namespace exiftool_readback {
 // ExifTool's JSON of one file with group names ("IPTC:Keywords", "XMP-dc:Subject"), all duplicate
 // tags kept. extraArguments narrow or change the output ("-XMP:all", "-n"). Empty on failure.
 QJsonObject readTags(const QString& path, const QStringList& extraArguments = {});
+
+// readTags for many files in a few ExifTool runs at once, by each file's path as given.
+QHash<QString, QJsonObject> readTagsOfFiles(const QStringList& paths, const QStringList& extraArguments = {});
+
+// Runs many whole ExifTool commands (the program not included) in a few ExifTool runs at once, each
+// run taking its commands one after the other as if each ran alone. A failure carries ExifTool's
+// output.
+::testing::AssertionResult runCommands(const QList<QStringList>& commands);
 
 } // namespace exiftool_readback
 
