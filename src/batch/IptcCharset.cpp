@@ -3,9 +3,11 @@
 #include "batch/ArgumentText.h"
 #include "batch/IptcTags.h"
 #include "batch/ListAssignments.h"
+#include "batch/SingleValueAssignments.h"
 #include "batch/WindowsLatin.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace batch {
 
@@ -38,31 +40,53 @@ bool anyValueBeyond(const QStringList& assignments, const QStringList& ops, bool
     });
 }
 
-// The IPTC list tags assigned, in the order of their first assignment.
-QStringList assignedListTags(const QStringList& assignments) {
+// The IPTC tags assigned, in ExifTool's spelling and in the order of their first assignment.
+QStringList assignedTags(const QStringList& assignments) {
     QStringList tags;
     for (const QString& argument : assignments) {
-        const QString tag = iptcListTag(splitAssignment(argument).tag);
+        const QString tag = iptcTag(splitAssignment(argument).tag);
         if (!tag.isEmpty() && !tags.contains(tag))
             tags << tag;
     }
     return tags;
 }
 
-QList<ListAssignment> assignmentsTo(const QString& listTag, const QStringList& assignments) {
-    QList<ListAssignment> toTag;
+QList<TagAssignment> assignmentsTo(const QString& tag, const QStringList& assignments) {
+    QList<TagAssignment> toTag;
     for (const QString& argument : assignments) {
         const Assignment assignment = splitAssignment(argument);
-        if (iptcListTag(assignment.tag) == listTag)
-            toTag << ListAssignment{assignment.op, valueOf(argument)};
+        if (iptcTag(assignment.tag) == tag)
+            toTag << TagAssignment{assignment.op, valueOf(argument)};
     }
     return toTag;
 }
 
-// The list written anew: an empty "=" first drops what the assignments did to it; "^=" writes a
-// stored empty value as one, where "=" would delete the list.
-QStringList listWrittenAnew(const QString& listTag, const QStringList& values) {
-    const QString target = QStringLiteral("-IPTC:") + listTag;
+// ExifTool keeps the stored values of a list that an assignment writes as they are, in Latin-1, and
+// so the stored value of a single-value tag that "-=" or "+=" assigns: the copied value then only
+// counts where the stored one meets the condition. The copy leaves such tags out; a list is then
+// written anew, and so is a single value beyond ASCII (one in ASCII reads alike in UTF-8, and
+// ExifTool's own handling of the assignments is right for it).
+bool leftOutOfCopy(const QString& tag, const QList<TagAssignment>& toTag) {
+    return !iptcListTag(tag).isEmpty() ||
+           std::any_of(toTag.begin(), toTag.end(), [](const TagAssignment& to) { return !to.replaces(); });
+}
+
+// The values a tag left out of the copy is written with after the assignments: those ExifTool
+// would leave in it, the stored ones as ExifTool reads them. None when it needs no writing anew.
+std::optional<QStringList> valuesWrittenAnew(const QString& tag, const QList<TagAssignment>& toTag,
+                                             const QStringList& stored) {
+    if (!iptcListTag(tag).isEmpty())
+        return listAfterAssignments(stored, toTag);
+    if (stored.isEmpty() || std::all_of(stored.first().begin(), stored.first().end(), isAscii))
+        return std::nullopt;
+    const std::optional<QString> value = singleValueAfterAssignments(stored.first(), toTag);
+    return value ? QStringList{*value} : QStringList();
+}
+
+// The tag written anew: an empty "=" first drops what the assignments did to it; "^=" writes a
+// stored empty value as one, where "=" would delete the tag.
+QStringList writtenAnew(const QString& tag, const QStringList& values) {
+    const QString target = QStringLiteral("-IPTC:") + tag;
     QStringList arguments{target + kReplace};
     for (const QString& value : values)
         arguments << target + QStringLiteral("^=") + value;
@@ -72,10 +96,13 @@ QStringList listWrittenAnew(const QString& listTag, const QStringList& values) {
 IptcCharsetArguments convertingCopy(const QStringList& iptc, const StoredIptc& stored) {
     IptcCharsetArguments arguments{
         {QStringLiteral("-tagsfromfile"), QStringLiteral("@"), QStringLiteral("-IPTC:all")}, {}};
-    for (const QString& listTag : assignedListTags(iptc)) {
-        arguments.beforeAssignments << QStringLiteral("--IPTC:") + listTag;
-        arguments.afterAssignments << listWrittenAnew(
-            listTag, listAfterAssignments(stored.lists.value(listTag), assignmentsTo(listTag, iptc)));
+    for (const QString& tag : assignedTags(iptc)) {
+        const QList<TagAssignment> toTag = assignmentsTo(tag, iptc);
+        if (!leftOutOfCopy(tag, toTag))
+            continue;
+        arguments.beforeAssignments << QStringLiteral("--IPTC:") + tag;
+        if (const auto values = valuesWrittenAnew(tag, toTag, stored.values.value(tag)))
+            arguments.afterAssignments << writtenAnew(tag, *values);
     }
     arguments.beforeAssignments << kDeclareUtf8;
     return arguments;

@@ -26,10 +26,11 @@ struct IptcCharsetArguments {
 //   of the file's IPTC values onto themselves, which converts them. Otherwise none: ExifTool writes
 //   the new text in Latin-1 too.
 //
-// The copy leaves out the IPTC list tags (keywords, by-line...) that the assignments write: ExifTool
-// keeps a list's stored values as they are, in Latin-1, whenever an assignment adds to it or removes
-// from it. Instead, after all assignments, each such list is written anew with the values that
-// ExifTool would leave in it (ListAssignments.h), the stored ones as ExifTool reads them.
+// The copy leaves out the IPTC list tags (keywords, by-line...) that the assignments write, and the
+// single-value tags that they add to or remove from: ExifTool then keeps the stored values as they
+// are, in Latin-1. Instead, after all assignments, each such list, and each such single value beyond
+// ASCII, is written anew with the values that ExifTool would leave in it (ListAssignments.h,
+// SingleValueAssignments.h), the stored ones as ExifTool reads them.
 //
 // assignments: the write command's tag assignments in their order. stored is asked only when the
 // IPTC assignments hold text beyond ASCII.

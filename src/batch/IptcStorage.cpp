@@ -1,6 +1,5 @@
 #include "batch/IptcStorage.h"
 
-#include "batch/IptcTags.h"
 #include "batch/WindowsLatin.h"
 
 #include <QFileInfo>
@@ -65,10 +64,9 @@ QString textOf(const QByteArray& value, IptcStorage form) {
 StoredIptc storedIptcOf(const QJsonObject& iptcTags) {
     StoredIptc stored{formOf(iptcTags)};
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
-        const QString listTag = iptcListTag(tag.key());
-        if (listTag.isEmpty())
+        if (tag.key() == QStringLiteral("SourceFile"))
             continue;
-        QStringList& values = stored.lists[listTag];
+        QStringList& values = stored.values[tag.key()];
         for (const QByteArray& value : valuesOf(tag.value()))
             values << textOf(value, stored.form);
     }

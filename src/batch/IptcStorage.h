@@ -20,8 +20,9 @@ enum class IptcStorage {
 // What a write of new text needs to know of a file's IPTC.
 struct StoredIptc {
     IptcStorage form = IptcStorage::Plain;
-    // The values of the file's IPTC list tags as ExifTool reads them, by the tag's name ("Keywords").
-    QHash<QString, QStringList> lists = {};
+    // The values of the file's IPTC tags as ExifTool reads them, by the tag's name ("Keywords",
+    // "City"): a list tag's values, a single-value tag's one.
+    QHash<QString, QStringList> values = {};
 };
 
 // One file's IPTC from ExifTool's JSON of its IPTC tags, read with IPTC taken as UTF-8 and with each

@@ -57,7 +57,11 @@ QString spellingIn(const QStringList& names, const QString& tag) {
 } // namespace
 
 bool isIptcTag(const QString& tag) {
-    return !spellingIn(kIptcTags, tag).isEmpty();
+    return !iptcTag(tag).isEmpty();
+}
+
+QString iptcTag(const QString& tag) {
+    return spellingIn(kIptcTags, tag);
 }
 
 QString iptcListTag(const QString& tag) {

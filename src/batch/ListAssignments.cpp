@@ -11,27 +11,24 @@ struct ListChange {
     bool edits = false; // false: the added values replace the list
 };
 
-ListChange changeOf(const QList<ListAssignment>& assignments) {
-    static const QString replace = QStringLiteral("=");
-    static const QString add = QStringLiteral("+=");
-    static const QString remove = QStringLiteral("-=");
+ListChange changeOf(const QList<TagAssignment>& assignments) {
     ListChange change;
-    for (const auto& [op, value] : assignments) {
-        if (value.isEmpty() && op == replace) { // a deletion
+    for (const TagAssignment& assignment : assignments) {
+        if (assignment.deletes()) {
             change = {};
             continue;
         }
-        if (value.isEmpty() && op == add)
+        if (assignment.value.isEmpty() && assignment.adds())
             continue;
-        change.edits = change.edits || op != replace;
-        (op == remove ? change.removed : change.added) << value;
+        change.edits = change.edits || !assignment.replaces();
+        (assignment.removes() ? change.removed : change.added) << assignment.value;
     }
     return change;
 }
 
 } // namespace
 
-QStringList listAfterAssignments(const QStringList& stored, const QList<ListAssignment>& assignments) {
+QStringList listAfterAssignments(const QStringList& stored, const QList<TagAssignment>& assignments) {
     const ListChange change = changeOf(assignments);
     if (!change.edits)
         return change.added;

@@ -211,8 +211,10 @@ const QList<TableForm> kTableForms{
     {"Latin-1 after a PNG's image data", "latin.png", true, {}, {}},
 };
 
-const QStringList kStoredIptc{"-IPTC:City=Zürich",     "-IPTC:By-line=José Nuñez", "-IPTC:By-line=Ann Lee",
-                              "-IPTC:Keywords=Müller", "-IPTC:Keywords=Café",      "-IPTC:Keywords=sea"};
+const QStringList kStoredIptc{"-IPTC:City=Zürich",        "-IPTC:Sub-location=Harbour",
+                              "-IPTC:By-line=José Nuñez", "-IPTC:By-line=Ann Lee",
+                              "-IPTC:Keywords=Müller",    "-IPTC:Keywords=Café",
+                              "-IPTC:Keywords=sea"};
 
 // The text a case types: into the field, into an own-tag row that adds, and the stored values an
 // own-tag row removes.
@@ -232,12 +234,20 @@ const QList<NewText> kNewTexts{
 
 enum class KeywordField { Unused, Replace, Append, RemoveAll };
 
+// An own-tag row of an argument set. Without a value of its own, it takes the case's text: the text
+// that a row adds, or the stored value that a row removes.
+struct TableRow {
+    QString tag;
+    QString op;
+    QString value = {};
+};
+
 struct ArgumentSet {
     const char* name;
     KeywordField keywords;
     bool artist = false;
     bool comment = false;
-    QList<std::pair<QString, QString>> rows = {}; // own-tag rows: tag and operator
+    QList<TableRow> rows = {};
 };
 
 const QList<ArgumentSet> kArgumentSets{
@@ -260,13 +270,37 @@ const QList<ArgumentSet> kArgumentSets{
     {"artist field, By-line row +=", KeywordField::Unused, true, false, {{"By-line", "+="}}},
     {"artist field, By-line row -=", KeywordField::Unused, true, false, {{"By-line", "-="}}},
     {"comment field only (no IPTC tag)", KeywordField::Unused, false, true},
+    // A single-value tag: "-=" deletes or replaces it only when it holds the value, "+=" of a text does
+    // nothing and "+=" of a number shifts a number only.
+    {"keyword field on Append, City row =", KeywordField::Append, false, false, {{"City", "="}}},
+    {"keyword field on Append, City row +=", KeywordField::Append, false, false, {{"City", "+="}}},
+    {"keyword field on Append, City and Sub-location rows -= their values",
+     KeywordField::Append,
+     false,
+     false,
+     {{"City", "-=", "Zürich"}, {"Sub-location", "-=", "Harbour"}}},
+    {"keyword field on Append, City rows = and -= its value",
+     KeywordField::Append,
+     false,
+     false,
+     {{"City", "="}, {"City", "-=", "Zürich"}}},
+    {"keyword field on Append, City rows -= another value and =",
+     KeywordField::Append,
+     false,
+     false,
+     {{"City", "-=", "Zug"}, {"City", "="}}},
+    {"keyword field on Append, City rows -= its value and += a number",
+     KeywordField::Append,
+     false,
+     false,
+     {{"City", "-=", "Zürich"}, {"City", "+=", "5"}}},
 };
 
 BatchForm tableForm(const ArgumentSet& set, const NewText& text) {
     BatchForm form;
     form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
     form.CheckBoxOverwrite = true;
-    form.exifTags = {"keywords", "by-line"};
+    form.exifTags = {"keywords", "by-line", "city", "sub-location"};
     form.EditKeyword = set.keywords == KeywordField::Unused || set.keywords == KeywordField::RemoveAll
                            ? QString()
                            : text.field;
@@ -274,9 +308,10 @@ BatchForm tableForm(const ArgumentSet& set, const NewText& text) {
     form.CheckBoxRemove = set.keywords == KeywordField::RemoveAll;
     form.EditArtist = set.artist ? text.field : QString();
     form.EditComment = set.comment ? text.field : QString();
-    for (const auto& [tag, op] : set.rows) {
+    for (const auto& [tag, op, value] : set.rows) {
         const QString removed = tag == QStringLiteral("Keywords") ? text.removedKeyword : text.removedByline;
-        form.EditOwnTags << OwnTagRow{tag, op, op == QStringLiteral("-=") ? removed : text.row};
+        const QString typed = op == QStringLiteral("-=") ? removed : text.row;
+        form.EditOwnTags << OwnTagRow{tag, op, value.isEmpty() ? typed : value};
     }
     return form;
 }
@@ -412,7 +447,7 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
     makeConvertedForms();
     ASSERT_FALSE(HasFatalFailure());
     const QList<TableCase> cases = makeCases();
-    ASSERT_EQ(cases.size(), 225); // 5 stored forms, 15 argument sets, 3 texts
+    ASSERT_EQ(cases.size(), 315); // 5 stored forms, 21 argument sets, 3 texts
 
     // Kestrola's side: each file's write command as a run builds it, its IPTC storage read as a run
     // reads it. ExifTool's side: the same command without the character-set step.
