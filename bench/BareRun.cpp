@@ -8,7 +8,7 @@ namespace bench {
 
 BareRun::BareRun(const QString& exiftool) : m_program(platform::Shell::programFromStoredPath(exiftool)) {}
 
-bool BareRun::write(const QStringList& arguments) {
+bool BareRun::run(const QStringList& arguments) {
     QElapsedTimer timer;
     timer.start();
     QProcess process;

@@ -13,7 +13,7 @@ class BareRun {
     explicit BareRun(const QString& exiftool);
 
     // Runs ExifTool with the arguments and waits; true when it ended with exit code 0.
-    bool write(const QStringList& arguments);
+    bool run(const QStringList& arguments);
     qint64 nanoseconds() const { return m_nanoseconds; }
 
   private:

@@ -1,13 +1,15 @@
-// Times the batch engine over small JPEGs against a bare loop of the very same ExifTool commands.
-// Usage: kestrola_bench [number of files, default 100]
+// Times batch runs through the main window (offscreen, a click on Process) against a bare loop of
+// the very same ExifTool commands, and how long the window went without a paint meanwhile.
+// Usage: kestrola_bench [number of files, default 100]   (JPEGs written with a caption and more)
+//        kestrola_bench dates [number, default 100]      (DNGs given their date as the file date)
 //        kestrola_bench preview    (previews of 21 JPEGs, 5 MP4s and 5 DNGs against their bare commands)
 //
-// The two sides take turns file by file (the engine first on one file, the bare loop first on the
-// next), each on a fresh copy of the same JPEG at the same path. Both sides so meet the same load
-// of the machine; two whole passes one after the other would mostly measure how that load drifts.
-#include "Comparison.h"
+// Within a run the two sides take turns ExifTool run by ExifTool run, the bare loop on twin copies of
+// the files: both so meet the same load of the machine, which two whole runs one after the other
+// would not.
+#include "BatchBench.h"
 #include "PreviewBench.h"
-#include "SampleJpegs.h"
+#include "Printing.h"
 
 #include "app/App.h"
 #include "mainwindow/WindowRegistration.h"
@@ -20,24 +22,20 @@
 
 namespace {
 
-constexpr double kAllowedRatio = 1.05;
+using bench::fail;
+using bench::seconds;
+
 constexpr double kAllowedPreviewRatio = 1.20;
 
-int fail(const char* what) {
-    std::fprintf(stderr, "kestrola_bench: %s\n", what);
-    return 1;
+QString mode(int argc, char** argv) {
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 }
 
-double seconds(qint64 nanoseconds) {
-    return static_cast<double>(nanoseconds) / 1e9;
-}
-
+// The number of files: the last argument when it is one, else 100.
 int fileCount(int argc, char** argv) {
-    return argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
-}
-
-bool previewMode(int argc, char** argv) {
-    return argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("preview");
+    bool isNumber = false;
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]).toInt(&isNumber) : 0;
+    return isNumber ? count : 100;
 }
 
 void report(const char* what, int count, qint64 measured, qint64 bare, double allowed) {
@@ -46,7 +44,6 @@ void report(const char* what, int count, qint64 measured, qint64 bare, double al
                 seconds(bare), ratio);
     std::printf(ratio <= allowed ? "within %.2f\n" : "over %.2f\n", allowed);
 }
-
 // Previews with the tools the program finds (ExifTool, ffmpeg and the raw converter it prefers), as
 // the program opens them from its file list.
 int runPreviews(App& app, const QString& root) {
@@ -86,26 +83,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     registerWindows();
     App app;
-    if (previewMode(argc, argv))
+    if (mode(argc, argv) == QStringLiteral("preview"))
         return runPreviews(app, root.path());
 
-    const int count = fileCount(argc, argv);
-    const QString source = root.path() + QStringLiteral("/source");
-    const QStringList names = count > 0 ? bench::makeSampleJpegs(source, count) : QStringList();
-    if (names.isEmpty())
-        return fail("cannot make the sample JPEGs");
-
-    bench::Comparison comparison(bench::typicalForm(), source, root.path() + QStringLiteral("/work"));
-    comparison.prepare(names);
-    comparison.warmUp(names.first());
-    for (int index = 0; index < names.size(); ++index)
-        if (!comparison.writeBoth(names[index], index % 2 == 0))
-            return fail("ExifTool failed, or the engine and the bare loop wrote different files");
-    if (!comparison.logMatches())
-        return fail("the engine ran other commands than the bare loop");
-
-    const qint64 engine = comparison.engineNanoseconds();
-    const qint64 bare = comparison.bareNanoseconds();
-    report("engine", count, engine, bare, kAllowedRatio);
-    return 0;
+    MediaFileTypes::build();
+    const auto kind =
+        mode(argc, argv) == QStringLiteral("dates") ? bench::BatchKind::FileDates : bench::BatchKind::Writes;
+    return bench::benchBatch(kind, fileCount(argc, argv), root.path());
 }

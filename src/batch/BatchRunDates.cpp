@@ -9,6 +9,7 @@
 #include "batch/TagDump.h"
 #include "platform/EventYield.h"
 #include "platform/FileTimes.h"
+#include "platform/Shell.h"
 
 namespace batch {
 
@@ -64,6 +65,8 @@ void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
 
 // Linux keeps a file's creation (birth) date to itself: only the modification date is set.
 bool BatchRun::setFileDates() {
+    platform::Shell readShell;
+    readShell.setPaintsWhileWaiting(true);
     bool changed = false;
     for (qsizetype index = 0; index < m_host.files().size(); ++index) {
         platform::handleEventsButInput(kYieldMilliseconds);
@@ -73,7 +76,7 @@ bool BatchRun::setFileDates() {
         if (!m_form.CheckBoxModifyDateFile || m_failed.contains(index) ||
             entryState(entry) != EntryState::RegularFile)
             continue;
-        const QStringList items = m_host.readTags(nullptr, index, QString());
+        const QStringList items = m_host.readTags(&readShell, index, QString());
         const QString dateTag = tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder());
         const qint64 shift = shiftStillDue(m_dates.fixedShift(), m_form.CheckBoxCreateDate, dateTag,
                                            m_dates.shiftedTags(index));

@@ -1,13 +1,12 @@
 #include "platform/Shell.h"
 
-#include "platform/EventYield.h"
-
-#include <QDeadlineTimer>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
-#include <algorithm>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -110,20 +109,22 @@ void Shell::execute(const QString& program, const QStringList& arguments) {
 }
 
 bool Shell::waitForEnd(QProcess& process) const {
-    if (!m_paintsWhileWaiting)
+    if (!m_paintsWhileWaiting || !QCoreApplication::instance())
         return process.waitForFinished(m_timeOut);
-    const QDeadlineTimer deadline(m_timeOut);
-    for (;;) {
-        const int slice = deadline.isForever()
-                              ? kPaintInterval
-                              : int(std::min<qint64>(kPaintInterval, deadline.remainingTime()));
-        // The events handled below may already have taken the program's end.
-        if (process.waitForFinished(slice) || process.state() == QProcess::NotRunning)
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        handleEventsButInput(kPaintInterval);
-    }
+    // The wait ends the moment the program ends or the time-out passes; meanwhile the loop paints and
+    // runs timers, and the user's input stays queued.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (m_timeOut != kNoTimeOut)
+        deadline.start(m_timeOut);
+    // An error that leaves the program running (a failed read) does not end the wait.
+    while (process.state() != QProcess::NotRunning && (m_timeOut == kNoTimeOut || deadline.isActive()))
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return process.state() == QProcess::NotRunning;
 }
 
 } // namespace platform

@@ -33,7 +33,8 @@ class Shell {
     }
 
     // When true, windows keep being painted and timers keep running while execute() waits (user input
-    // stays queued); for long runs on the UI thread. Off by default.
+    // stays queued), and the wait still ends the moment the program ends; for runs on the UI thread.
+    // Off by default.
     void setPaintsWhileWaiting(bool paints) { m_paintsWhileWaiting = paints; }
 
     // Runs the program (a path, possibly in the stored form with surrounding double quotes) and waits.
@@ -62,9 +63,6 @@ class Shell {
     static QString programFromStoredPath(const QString& stored);
 
   private:
-    // How long execute() waits at most between two rounds of painting when it paints while waiting.
-    static constexpr int kPaintInterval = 50;
-
     bool waitForEnd(QProcess& process) const;
 
     int m_timeOut = kNoTimeOut;

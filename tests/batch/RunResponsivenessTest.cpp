@@ -1,11 +1,13 @@
 // The main window keeps being painted during long batch runs: while ExifTool works on a file, and
 // between the files of the rename and file-date passes. Real window, real ExifTool.
 #include "app/App.h"
+#include "app/Toolbar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/ListBox.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
+#include "support/PaintClock.h"
 #include "support/TestEnvironment.h"
 #include "texts/MediaFileTypes.h"
 
@@ -20,41 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// When the status line was painted while a run was under way, asking for a repaint every 20 ms as
-// a desktop uncovering the window would.
-class PaintClock : public QObject {
-  public:
-    PaintClock(const App& app, QWidget& painted) : m_app(app), m_painted(painted) {
-        m_painted.installEventFilter(this);
-        QObject::connect(&m_asker, &QTimer::timeout, &m_painted, qOverload<>(&QWidget::update));
-        m_asker.start(20);
-        m_clock.start();
-    }
-    ~PaintClock() override { m_painted.removeEventFilter(this); }
-
-    qint64 span() const { return m_paints.isEmpty() ? 0 : m_paints.last() - m_paints.first(); }
-    qint64 longestGap() const {
-        qint64 longest = 0;
-        for (qsizetype i = 1; i < m_paints.size(); ++i)
-            longest = std::max(longest, m_paints[i] - m_paints[i - 1]);
-        return longest;
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_painted && event->type() == QEvent::Paint && m_app.isProcessing)
-            m_paints << m_clock.elapsed();
-        return false;
-    }
-
-  private:
-    const App& m_app;
-    QWidget& m_painted;
-    QTimer m_asker;
-    QElapsedTimer m_clock;
-    QList<qint64> m_paints;
-};
 
 class RunResponsiveness : public ::testing::Test {
   protected:
@@ -99,8 +66,9 @@ TEST_F(RunResponsiveness, WindowIsPaintedWhileExiftoolWorksOnAFile) {
     listFiles({path});
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
 
-    PaintClock clock(app, *window->ProcInfo);
+    PaintClock clock(*window->ProcInfo);
     app.processBatch();
+    clock.stop();
 
     EXPECT_EQ(exiftool_readback::readTags(path).value("IFD0:Artist"), "Ann");
     EXPECT_GE(clock.span(), 1800); // painted through ExifTool's two seconds
@@ -145,4 +113,36 @@ TEST_F(RunResponsiveness, EventsAreHandledBetweenTheFilesOfTheRenameAndFileDateP
         EXPECT_TRUE(renamedSeen.contains(done)) << "no turn after renaming file " << done;
         EXPECT_TRUE(datedSeen.contains(done)) << "no turn after dating file " << done;
     }
+}
+
+// Every ExifTool run of a run started by Process is waited for with the window painted: the IPTC
+// storage read and the write of a Cyrillic caption, the rename pass's read of the date and the
+// file-date pass's read. Each run of the stand-in takes 0.4 s more than ExifTool's own time.
+TEST_F(RunResponsiveness, EveryToolWaitOfARunStartedByProcessPaints) {
+    const QString path = photo("IMG_1.jpg");
+    ASSERT_TRUE(
+        exiftool_readback::writeTags(path, {QStringLiteral("-DateTimeOriginal=2021:03:15 10:00:00")}));
+    const QString tool = env.folder("tools") + "/exiftool";
+    const QString calls = env.folder("tools") + "/calls";
+    ASSERT_TRUE(fake_tools::writeScript(tool, "echo run >> '" + calls.toUtf8() +
+                                                  "'\nsleep 0.4\nexec /usr/bin/exiftool \"$@\"\n"));
+    app.pathToExiftool = u'"' + tool + u'"';
+    listFiles({path});
+    window->EditCaption->setText(QStringLiteral("Дом у моря"));
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d-%n"));
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    PaintClock clock(*window->ProcInfo);
+    QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    clock.stop();
+
+    const QString renamed = folder + "/20210315-IMG_1.jpg";
+    EXPECT_EQ(exiftool_readback::readTags(renamed).value("IPTC:Caption-Abstract"),
+              QStringLiteral("Дом у моря"));
+    EXPECT_EQ(QFileInfo(renamed).lastModified(), QDateTime(QDate(2021, 3, 15), QTime(10, 0)));
+    QFile ran(calls);
+    ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ran.readAll().count("run"), 4); // storage read, write, rename read, file-date read
+    EXPECT_LE(clock.longestGap(), 300);
 }

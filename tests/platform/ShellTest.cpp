@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using platform::Shell;
@@ -67,17 +70,6 @@ TEST(Shell, MissingProgramGivesNoOutputAndMinusOne) {
     EXPECT_TRUE(shell.result().isEmpty());
 }
 
-TEST(Shell, TimeOutKillsTheProgram) {
-    Shell shell;
-    shell.setTimeOut(300);
-    QElapsedTimer clock;
-    clock.start();
-    shell.execute(QStringLiteral("/bin/sleep"), {QStringLiteral("10")});
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(shell.timedOut());
-    EXPECT_EQ(shell.errorCode(), -1);
-}
-
 TEST(Shell, DisplayFormSplitByPosixShellGivesTheSameArguments) {
     const QString display = Shell::displayForm(QStringLiteral("/usr/bin/printf"), kAwkwardArguments);
     // Only this test hands the display form to an interpreter, to prove it quotes faithfully.
@@ -124,4 +116,59 @@ TEST(Shell, OutputIntoANewFileNeverOverAnExistingOne) {
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), QByteArray("keep"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("ran")));
+}
+
+namespace {
+
+struct WaitEnd {
+    double millisecondsLate = 0; // from the program's end to execute()'s return
+    int turns = 0;               // of the event loop while execute() waited
+};
+
+// A program that prints the system clock in nanoseconds as its last act, waited for while others'
+// events keep coming: a timer of 0 ms, as idle work or an animation in a window would run.
+WaitEnd waitWhileBusy(Shell& shell, double programSeconds) {
+    WaitEnd end;
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [&end] { ++end.turns; });
+    busy.start(0);
+    shell.execute(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("sleep %1; exec date +%s%N").arg(programSeconds)});
+    const auto returned = std::chrono::system_clock::now().time_since_epoch();
+    const qint64 ended = shell.result().trimmed().toLongLong();
+    end.millisecondsLate =
+        double(std::chrono::duration_cast<std::chrono::nanoseconds>(returned).count() - ended) / 1e6;
+    return end;
+}
+
+} // namespace
+
+// A wait that paints handles events meanwhile, and ends as the program ends however busy the event
+// loop is.
+TEST(Shell, WaitThatPaintsEndsWhenTheProgramEnds) {
+    Shell shell;
+    shell.setPaintsWhileWaiting(true);
+    double least = 1e9; // the least of three, which a machine's passing load hardly moves
+    for (int run = 0; run < 3; ++run) {
+        const WaitEnd end = waitWhileBusy(shell, 0.05);
+        EXPECT_GT(end.turns, 0);
+        least = std::min(least, end.millisecondsLate);
+    }
+    EXPECT_EQ(shell.errorCode(), 0);
+    EXPECT_LT(least, 10.0);
+}
+
+// Both ways of waiting end the program at the time-out.
+TEST(Shell, TimeOutKillsTheProgram) {
+    for (const bool paints : {false, true}) {
+        Shell shell;
+        shell.setPaintsWhileWaiting(paints);
+        shell.setTimeOut(300);
+        QElapsedTimer clock;
+        clock.start();
+        shell.execute(QStringLiteral("/bin/sleep"), {QStringLiteral("10")});
+        EXPECT_LT(clock.elapsed(), 5000) << paints;
+        EXPECT_TRUE(shell.timedOut()) << paints;
+        EXPECT_EQ(shell.errorCode(), -1) << paints;
+    }
 }

@@ -1,4 +1,7 @@
-#include "SampleJpegs.h"
+#include "SampleFiles.h"
+
+#include "platform/Shell.h"
+#include "support/TinyDng.h"
 
 #include <QColor>
 #include <QDir>
@@ -17,6 +20,25 @@ QStringList makeSampleJpegs(const QString& folder, int count) {
         if (!image.save(folder + u'/' + name, "JPG"))
             return {};
         names << name;
+    }
+    return names;
+}
+
+QStringList makeSampleDngs(const QString& folder, int count, const QString& exiftool) {
+    QDir().mkpath(folder);
+    const QString first = folder + QStringLiteral("/raw-001.dng");
+    platform::Shell dating;
+    if (!tinydng::write(first))
+        return {};
+    dating.execute(exiftool, {QStringLiteral("-overwrite_original"),
+                              QStringLiteral("-DateTimeOriginal=2021:06:15 10:30:00"), first});
+    if (dating.errorCode() != 0)
+        return {};
+    QStringList names{QStringLiteral("raw-001.dng")};
+    for (int index = 2; index <= count; ++index) {
+        names << QStringLiteral("raw-%1.dng").arg(index, 3, 10, QLatin1Char('0'));
+        if (!QFile::copy(first, folder + u'/' + names.last()))
+            return {};
     }
     return names;
 }
