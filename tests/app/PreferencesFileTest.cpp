@@ -476,6 +476,11 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
              a.last10LensModels = {"{|}"};
          },
          {{"last10docnames", {"a{|}b", "{|}"}}}},
+        {"the joiner of recent values beside line breaks",
+         [](App& a) {
+             a.last10artists = {"Ann\n{|}\r\n[paths]", "{\n|}", "{|}" + sep + "\n"};
+         },
+         {{"last10artists", {"Ann {|} [paths]", "{ |}", "{|} "}}}},
         {"a NUL and text in other scripts in a value",
          [](App& a) {
              a.last10artists = {QStringLiteral("Ann") + QChar(0) + QStringLiteral("B Дача 東京 🙂")};

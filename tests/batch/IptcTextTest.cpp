@@ -553,3 +553,67 @@ TEST(IptcStorageReads, OneReadPerHundredFilesOfAKindAndWholeFilesWhereIptcMayFol
     EXPECT_TRUE(reads[2].contains(" -fast2 ") && reads[2].contains("/100.jpg") &&
                 reads[2].contains("/149.jpg"));
 }
+
+// Text as users type or paste it (line breaks, a leading "[", ExifTool's own signs "$" and "@",
+// quotes, backslashes, a tab), in the run and in the file's Latin-1 IPTC, ends as ExifTool itself
+// writes it once the IPTC is in UTF-8: every value stays whole and in its place. The commands run as
+// argument vectors, which carry line breaks.
+TEST_F(IptcTable, TextOfAnyShapeEndsAsExifToolWouldWriteIt) {
+    const QString typed = "[Дом] $Title ${Keywords} @x \"q\" \\n \\\nline two\t.";
+    const QString storedOdd = "[Müller]\n$City @x\\";
+    const QString storedFile = stored.filePath("latin.jpg");
+    ASSERT_TRUE(media_fixtures::makeJpeg(storedFile));
+    ASSERT_TRUE(exiftool_readback::writeTags(
+        storedFile, kStoredIptc + QStringList{"-IPTC:Keywords=" + storedOdd, "-IPTC:City=" + storedOdd}));
+    const QString convertedFile = converted.filePath("latin.jpg");
+    ASSERT_TRUE(QFile::copy(storedFile, convertedFile));
+    ASSERT_TRUE(exiftool_readback::writeTags(
+        convertedFile, {"-tagsfromfile", "@", "-IPTC:all", "-IPTC:CodedCharacterSet=UTF8"}));
+
+    const QList<QList<OwnTagRow>> rowSets{
+        {{"Keywords", "+=", typed}},
+        {{"Keywords", "-=", storedOdd}, {"Keywords", "+=", typed}},
+        {{"By-line", "=", typed}, {"By-line", "+=", "Ann Lee"}},
+        {{"City", "-=", storedOdd}, {"City", "=", typed}},
+        {{"City", "-=", storedOdd}},
+    };
+    // One ExifTool run writes every file, as ExifTool takes "-execute" on its command line too.
+    QStringList kestrolaFiles, oracleFiles;
+    QList<BatchForm> forms;
+    for (qsizetype index = 0; index < rowSets.size(); ++index) {
+        BatchForm form;
+        form.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        form.CheckBoxOverwrite = true;
+        form.exifTags = {"keywords", "by-line", "city"};
+        form.EditKeyword = QStringLiteral("Гавань");
+        form.RadioAppend = true;
+        form.EditArtist = typed;
+        form.EditOwnTags = rowSets[index];
+        forms << form;
+        kestrolaFiles << kestrola.filePath(QStringLiteral("%1.jpg").arg(index));
+        oracleFiles << oracle.filePath(QStringLiteral("%1.jpg").arg(index));
+        ASSERT_TRUE(QFile::copy(storedFile, kestrolaFiles.last()));
+        ASSERT_TRUE(QFile::copy(convertedFile, oracleFiles.last()));
+    }
+    platform::Shell shell;
+    IptcStorageReader storage(kExiftool, shell);
+    storage.expect(kestrolaFiles);
+    QStringList commands;
+    for (qsizetype index = 0; index < forms.size(); ++index) {
+        const RunArguments run = buildRunArguments(forms[index]);
+        commands << writeArgumentsFor(kestrolaFiles[index], forms[index], run, {}, false, storage)
+                 << QStringLiteral("-execute")
+                 << exiftoolArguments(WriteOptions{false, true, false}, run, {}, oracleFiles[index])
+                 << QStringLiteral("-execute");
+    }
+    shell.execute(kExiftool, commands);
+    ASSERT_EQ(shell.errorCode(), 0) << shell.result().toStdString();
+
+    const auto written = exiftool_readback::readTagsOfFiles(kestrolaFiles + oracleFiles, {"-IPTC:all"});
+    for (qsizetype index = 0; index < forms.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QJsonObject kestrolaTags = written.value(kestrolaFiles[index]);
+        EXPECT_TRUE(kestrolaTags.contains("IPTC:CodedCharacterSet"));
+        EXPECT_EQ(shown(iptcValues(kestrolaTags)), shown(iptcValues(written.value(oracleFiles[index]))));
+    }
+}
