@@ -19,16 +19,25 @@ bool readsSetToRowPerFile(DateSourceChoice useDate) {
     return useDate == DateSourceChoice::FileName || useDate == DateSourceChoice::FolderNames;
 }
 
-// The file's date from the tag reader's items, moved by the shift. before: the time the file had
-// before the run, when its tags hold no date but the file system's; the file keeps it.
-bool setFileDate(const QString& entry, const std::optional<std::filesystem::file_time_type>& before,
-                 const QStringList& items, qint64 shift) {
-    if (before && shift == 0)
-        return platform::restoreModificationTime(entry, *before);
-    const std::optional<QDateTime> date = before
-                                              ? localdates::addSeconds(platform::toDateTime(*before), shift)
-                                              : fileDateFromTags(items, shift);
+// The file's own time from before the run, moved by the shift, when its tags hold no date but the
+// file system's.
+bool setOwnFileDate(const QString& entry, std::filesystem::file_time_type before, qint64 shift) {
+    if (shift == 0)
+        return platform::restoreModificationTime(entry, before);
+    const std::optional<QDateTime> date = localdates::addSeconds(platform::toDateTime(before), shift);
     return date && platform::setModificationTime(entry, *date);
+}
+
+// The date of the file's tags from the tag reader's items, moved by the shift. A date that gives
+// no file date, such as one before 1970, is passed over: the file keeps the time it had before the
+// run (before), which the run's write may have moved. True when a date was set.
+bool setTagFileDate(const QString& entry, const QStringList& items, qint64 shift,
+                    const std::optional<std::filesystem::file_time_type>& before) {
+    if (const std::optional<QDateTime> date = fileDateFromTags(items, shift))
+        return platform::setModificationTime(entry, *date);
+    if (before)
+        platform::restoreModificationTime(entry, *before);
+    return false;
 }
 
 } // namespace
@@ -80,7 +89,9 @@ bool BatchRun::setFileDates() {
         const QString dateTag = tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder());
         const qint64 shift = shiftStillDue(m_dates.fixedShift(), m_form.CheckBoxCreateDate, dateTag,
                                            m_dates.shiftedTags(index));
-        if (setFileDate(entry, ownTimeBeforeRun(index, dateTag), items, shift))
+        const auto ownTime = ownTimeBeforeRun(index, dateTag);
+        if (ownTime ? setOwnFileDate(entry, *ownTime, shift)
+                    : setTagFileDate(entry, items, shift, m_timesBefore.at(index)))
             changed = true;
     }
     return changed;

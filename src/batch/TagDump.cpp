@@ -1,6 +1,7 @@
 #include "batch/TagDump.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace tagdump {
@@ -104,20 +105,21 @@ std::optional<QStringList> dateItems(QString line) {
     return *date + *time;
 }
 
-constexpr int kFirstDateYear = 1970;
-
-// A date line whose value begins with a year before 1970, such as the zeros that a movie writer
-// leaves in a date it never set ("0000:00:00 00:00:00"): it holds no date of the file.
-bool holdsNoDate(const QString& line) {
-    const QString value = line.section(u' ', 1, 1);
-    return !value.isEmpty() && value[0] >= u'0' && value[0] <= u'9' && leadingNumber(value) < kFirstDateYear;
+// A date line whose value is no calendar date: its year, month or day is 0, as in the zeros that a
+// movie writer leaves in a date it never set ("0000:00:00 00:00:00"). It holds no date of the file;
+// a real date of any year does, 1965 as well as 2003.
+bool holdsZeroDate(const QString& line) {
+    const QStringList yearMonthDay = line.section(u' ', 1, 1).split(u':').mid(0, 3);
+    return std::any_of(yearMonthDay.begin(), yearMonthDay.end(), [](const QString& field) {
+        return !field.isEmpty() && field[0].isDigit() && leadingNumber(field) == 0;
+    });
 }
 
 // The lines that the date search looks at: a date that is no date counts as no line of its tag.
 QStringList datedLines(const QStringList& lines) {
     QStringList dated;
     for (const QString& line : lines)
-        if (!holdsNoDate(line))
+        if (!holdsZeroDate(line))
             dated << line;
     return dated;
 }

@@ -24,7 +24,7 @@ bool hasTagValue(const QStringList& lines, const QString& tagName);
 
 // The eight result items of the tag reader (see App::readEXIF), or an empty list when, without a
 // tag name, no date tag of the search order is among the lines. Without a tag name, a date tag whose
-// value begins with a year before 1970 (such as "0000:00:00 00:00:00") counts as missing.
+// year, month or day is 0 (such as "0000:00:00 00:00:00") counts as missing.
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
                       const QStringList& setDates, const QString& setDigits);
 

@@ -101,9 +101,18 @@ TEST(TagDump, SearchOrderMode) {
         {"a zero date is no date: the next place gives it",
          "DateTimeOriginal: 0000:00:00 00:00:00\nCreateDate: 2002:02:02 02:02:02", QStringLiteral("0-3"),
          items({"000", "2002", "02", "02", "02", "02", "02", "0"})},
-        {"a date before 1970 is no date",
-         "DateTimeOriginal: 1969:12:31 23:59:59\nModifyDate: 1970:01:01 00:00:00", QStringLiteral("0-3"),
-         items({"000", "1970", "01", "01", "00", "00", "00", "0"})},
+        {"a date before 1970 is a date",
+         "DateTimeOriginal: 1965:07:14 10:00:00\nCreateDate: 2003:01:02 03:04:05", QStringLiteral("0-3"),
+         items({"000", "1965", "07", "14", "10", "00", "00", "0"})},
+        {"a year 0000 is no date", "DateTimeOriginal: 0000:07:14 10:00:00\nModifyDate: 2003:01:02 03:04:05",
+         QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
+        {"a month 00 is no date", "DateTimeOriginal: 1965:00:14 10:00:00\nModifyDate: 2003:01:02 03:04:05",
+         QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
+        {"a day 00 is no date", "DateTimeOriginal: 1965:07:00\nModifyDate: 2003:01:02 03:04:05",
+         QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
+        {"midnight of the first day of year 1 is a date",
+         "DateTimeOriginal: 0001:01:01 00:00:00\nModifyDate: 2003:01:02 03:04:05", QStringLiteral("0-3"),
+         items({"000", "0001", "01", "01", "00", "00", "00", "0"})},
         {"a later zero line of the same tag leaves the date of the earlier one",
          "---- EXIF ----\nCreateDate: 2001:01:01 01:01:01\n---- QuickTime ----\nCreateDate: 0000:00:00 "
          "00:00:00",
@@ -122,7 +131,10 @@ TEST(TagDump, TheDateTagIsTheOneWhoseDateTheSearchTakes) {
     const QStringList movie = lines("CreateDate: 0000:00:00 00:00:00\nModifyDate: 0000:00:00 00:00:00\n"
                                     "FileModifyDate: 2021:05:04 12:34:56+02:00");
     EXPECT_EQ(tagdump::dateTagOf(movie, kDates), "FileModifyDate");
-    EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate: 1965:07:01 10:00:00"), kDates), "");
+    EXPECT_EQ(tagdump::dateTagOf(lines("DateTimeOriginal: 0000:00:00 00:00:00"), kDates), "");
+    EXPECT_EQ(
+        tagdump::dateTagOf(lines("CreateDate: 1965:07:01 10:00:00\nModifyDate: 2003:01:02 03:04:05"), kDates),
+        "CreateDate");
     EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate: 2021\nModifyDate: 2022:01:01 00:00:00"), kDates),
               "CreateDate");
 }

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -513,7 +514,9 @@ TEST_F(BatchDates, FilesWithoutDateTagsKeepTheirOwnDateForTheFileDateAndTheirNew
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
 }
 
-TEST_F(BatchDates, ZeroDatesAndDatesBefore1970AreNoDatesForTheFileDateAndTheNewName) {
+// A caption is written too, so each file's time is the write's until the file-date pass: the file
+// whose date is before 1970 is passed over and still keeps its time from before the run.
+TEST_F(BatchDates, ZeroDatesAreNoDatesForTheFileDateAndTheNewNameButADateBefore1970NamesTheFile) {
     const QString movie = media("a.mp4"); // ffmpeg leaves its QuickTime dates at zero
     const QString zero = media("b.jpg");
     preset(zero, {"-DateTimeOriginal#=0000:00:00 00:00:00", "-ModifyDate#=0000:00:00 00:00:00"});
@@ -533,15 +536,97 @@ TEST_F(BatchDates, ZeroDatesAndDatesBefore1970AreNoDatesForTheFileDateAndTheNewN
 
     const QString movieRenamed = folder + "/20190304-a.mp4";
     const QString zeroRenamed = folder + "/20180102-b.jpg";
-    const QString oldRenamed = folder + "/20170506-c.jpg";
+    const QString oldRenamed = folder + "/19650701-c.jpg";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
-              QStringList({"20170506-c.jpg", "20180102-b.jpg", "20190304-a.mp4"}));
+              QStringList({"19650701-c.jpg", "20180102-b.jpg", "20190304-a.mp4"}));
     EXPECT_EQ(readTags(movieRenamed).value("ItemList:Title"), "Sea");
     for (const QString& path : {zeroRenamed, oldRenamed})
         EXPECT_EQ(readTags(path).value("IPTC:Caption-Abstract"), "Sea") << path.toStdString();
     EXPECT_EQ(QFileInfo(movieRenamed).lastModified(), movieTime);
     EXPECT_EQ(QFileInfo(zeroRenamed).lastModified(), zeroTime);
     EXPECT_EQ(QFileInfo(oldRenamed).lastModified(), oldTime);
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+// Only a value that is no calendar date (year 0000, month or day 00) is no date of the file: any
+// real date names it, also one before 1970, while the file-date box passes a date before 1970 over
+// and the file keeps its time. Twin photos go through a rename run and a run of the file-date box
+// alone; a third run sets a date before 1970 on the Dates page and renames in the same run.
+TEST_F(BatchDates, WhichDateNamesAFileAndBecomesItsFileDate) {
+    struct Row {
+        QString name;
+        QStringList tags; // held before the runs
+        QString newName;  // by the pattern "%d_%n"
+        QString fileDate; // after the run of the file-date box
+    };
+    const QString own = QStringLiteral("2018-01-02 03:04:05"); // every photo's time before the runs
+    const QList<Row> rows{
+        {"zero",
+         {"-DateTimeOriginal#=0000:00:00 00:00:00", "-CreateDate#=0000:00:00 00:00:00"},
+         "20180102_zero.jpg",
+         own},
+        {"scan",
+         {"-DateTimeOriginal=1965:07:14 10:00:00", "-CreateDate=2003:01:02 03:04:05"},
+         "19650714_scan.jpg",
+         own},
+        {"eve", {"-DateTimeOriginal=1969:12:31 23:59:59"}, "19691231_eve.jpg", own},
+        {"epoch", {"-DateTimeOriginal=1970:01:01 00:00:00"}, "19700101_epoch.jpg", "1970-01-01 00:00:00"},
+        {"recent", {"-DateTimeOriginal=2003:01:02 03:04:05"}, "20030102_recent.jpg", "2003-01-02 03:04:05"},
+    };
+    QStringList toRename;
+    QStringList toDate;
+    QList<QStringList> presets;
+    for (const Row& row : rows) {
+        toRename << media("names/" + row.name + ".jpg");
+        toDate << media("dates/" + row.name + ".jpg");
+        for (const QString& path : {toRename.last(), toDate.last()})
+            presets << QStringList{"-q", "-q", "-overwrite_original"} + row.tags + QStringList{path};
+    }
+    const QString set = media("set/set.jpg");
+    ASSERT_TRUE(exiftool_readback::runCommands(presets));
+    for (const QString& path : toRename + toDate + QStringList{set})
+        setModified(path, own);
+
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d_%n"));
+    dropFiles(toRename);
+    pressProcess();
+
+    window->CheckBoxRename->setChecked(false);
+    showDatesPage();
+    click(window->CheckBoxModifyDateFile);
+    dropFiles(toDate);
+    pressProcess();
+
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, NewDates));
+    for (auto [field, text] : {std::pair{window->EditYear, "1965"},
+                               {window->EditMonth, "7"},
+                               {window->EditDay, "14"},
+                               {window->EditHour, "10"}})
+        typeText(field, text);
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d_%n"));
+    ASSERT_TRUE(window->CheckBoxModifyDateFile->isChecked());
+    dropFiles({set});
+    pressProcess();
+
+    QStringList expected;
+    QStringList found;
+    const auto tableLine = [](const QString& row, const QString& name, const QString& date) {
+        return row + ": " + name + ", " + date;
+    };
+    const QStringList renamed = QDir(folder + "/names").entryList(QDir::Files);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        expected << tableLine(rows[i].name, rows[i].newName, rows[i].fileDate);
+        const QRegularExpression nameOfRow("(^|_)" + rows[i].name + "\\.jpg$");
+        found << tableLine(rows[i].name, renamed.filter(nameOfRow).join(u' '), modified(toDate[i]));
+    }
+    expected << tableLine("set", "19650714_set.jpg", own);
+    const QStringList setNames = QDir(folder + "/set").entryList(QDir::Files);
+    found << tableLine("set", setNames.join(u' '), modified(folder + "/set/" + setNames.value(0)));
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(readTags(folder + "/set/" + setNames.value(0)).value("ExifIFD:DateTimeOriginal"),
+              "1965:07:14 10:00:00");
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
 }
 
