@@ -54,7 +54,14 @@ int rowNumber(const QString& entry) {
     return ok ? number : -1;
 }
 
+bool namesNoTag(const QString& entry) {
+    const qsizetype hyphen = entry.indexOf(u'-');
+    return hyphen >= 0 && hyphen == entry.size() - 1;
+}
+
 int rowToSelect(const std::optional<QString>& entry, const QStringList& rows) {
+    if (entry && namesNoTag(*entry))
+        return hasEmptyRow(rows) ? int(rows.size()) - 1 : -1;
     const int row = entry ? rowNumber(*entry) : -1;
     if (row >= 0 && row < rows.size())
         return row;
@@ -65,6 +72,12 @@ QString entryFor(int row, const QStringList& rows) {
     if (row < 0 || row >= rows.size())
         row = rowToSelect(std::nullopt, rows);
     return QString::number(row) + u'-' + rows.value(row);
+}
+
+QString placeEntry(int row, const QStringList& rows, const std::optional<QString>& read) {
+    if (row < 0 && read)
+        return *read;
+    return entryFor(row, rows);
 }
 
 int firstPlaceRow(int row, const QStringList& rows) {

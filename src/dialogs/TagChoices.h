@@ -24,13 +24,23 @@ QStringList digitRows();
 // not begin with a digit names row 0; a number too large to read names no row (-1).
 int rowNumber(const QString& entry);
 
-// The row a pop-up with these rows selects for a stored entry. A row the pop-up does not have, or no
-// entry at all (a short list), selects the pop-up's empty row when it has one, else row 0.
+// Whether a stored entry names no tag: nothing follows its first hyphen ("7-", "10-"), as in the
+// places that reading a short search order fills.
+bool namesNoTag(const QString& entry);
+
+// The row a pop-up with these rows selects for a stored entry. An entry that names no tag selects
+// the pop-up's empty row, or no row (-1) when the pop-up has none, whatever row its number names. A
+// row the pop-up does not have, or no entry at all (a short list), selects the pop-up's empty row
+// when it has one, else row 0.
 int rowToSelect(const std::optional<QString>& entry, const QStringList& rows);
 
 // The stored form of a selected row; a pop-up without a selected row stores the row it would select
 // for a missing entry.
 QString entryFor(int row, const QStringList& rows);
+
+// The stored form of a search-order place: its selected row's entry, or, with no row selected (a place
+// that read an entry naming no tag and has no empty row to show it), the entry as it was read.
+QString placeEntry(int row, const QStringList& rows, const std::optional<QString>& read);
 
 // The first place of a search order never stores its last row: it stores row 1 instead.
 int firstPlaceRow(int row, const QStringList& rows);

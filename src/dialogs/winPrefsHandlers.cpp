@@ -29,21 +29,23 @@ App& theApp() {
     return *app;
 }
 
-void selectRows(const QList<PopupMenu*>& places, const QStringList& entries, RowsOfPlace rowsOf) {
-    for (int i = 0; i < places.size(); ++i) {
-        const std::optional<QString> entry =
-            i < entries.size() ? std::optional<QString>(entries.at(i)) : std::nullopt;
-        places.at(i)->setCurrentIndex(tagchoices::rowToSelect(entry, rowsOf(i + 1)));
-    }
+std::optional<QString> entryAt(const QStringList& entries, int index) {
+    return index < entries.size() ? std::optional<QString>(entries.at(index)) : std::nullopt;
 }
 
-QStringList selectedEntries(const QList<PopupMenu*>& places, RowsOfPlace rowsOf) {
+void selectRows(const QList<PopupMenu*>& places, const QStringList& entries, RowsOfPlace rowsOf) {
+    for (int i = 0; i < places.size(); ++i)
+        places.at(i)->setCurrentIndex(tagchoices::rowToSelect(entryAt(entries, i), rowsOf(i + 1)));
+}
+
+// read: the entries the places were opened with, which a place without a selected row keeps.
+QStringList selectedEntries(const QList<PopupMenu*>& places, RowsOfPlace rowsOf, const QStringList& read) {
     // The first place never keeps its last row.
     PopupMenu* first = places.first();
     first->setCurrentIndex(tagchoices::firstPlaceRow(first->currentIndex(), rowsOf(1)));
     QStringList entries;
     for (int i = 0; i < places.size(); ++i)
-        entries << tagchoices::entryFor(places.at(i)->currentIndex(), rowsOf(i + 1));
+        entries << tagchoices::placeEntry(places.at(i)->currentIndex(), rowsOf(i + 1), entryAt(read, i));
     return entries;
 }
 
@@ -107,8 +109,8 @@ void winPrefs::prefExiftoolTags_DoublePressed(ListBox* list) {
 void winPrefs::PushButton1_Pressed(QPushButton*) {
     App& app = theApp();
     PrefsChoices choices = PrefsChoices::of(app);
-    choices.dates = selectedEntries(datePlaces(), tagchoices::dateRows);
-    choices.numbers = selectedEntries(numberPlaces(), tagchoices::numberRows);
+    choices.dates = selectedEntries(datePlaces(), tagchoices::dateRows, app.setDates);
+    choices.numbers = selectedEntries(numberPlaces(), tagchoices::numberRows, app.setNumbers);
     choices.digits = tagchoices::entryFor(prefDigits->currentIndex(), tagchoices::digitRows());
     storeDefaultCoordinate(choices.coords, 0, prefGeoLatitude->text());
     storeDefaultCoordinate(choices.coords, 1, prefGeoLongitude->text());

@@ -70,15 +70,19 @@ QString askName(const PresetKind& kind) {
     return kind.window.presetName();
 }
 
+// A save that stores nothing marks no preset: the name another kind's save left behind may be
+// carried by a preset of this kind too, and would become the one its removal row removes.
 void save(const PresetKind& kind) {
+    QString stored;
     if (kind.somethingToSave() && !askName(kind).isEmpty()) {
         const QString entry = makeEntry(QStringList{kind.window.presetName()} + kind.valuesToSave());
         // The name as stored, so that the menu marks it.
-        kind.window.presetName() = name(entry);
+        stored = name(entry);
+        kind.window.presetName() = stored;
         storePreset(kind.list, kind.first, entry);
-        writePreferences(kind, kind.window.presetName());
+        writePreferences(kind, stored);
     }
-    buildMenu(kind, kind.window.presetName());
+    buildMenu(kind, stored);
 }
 
 void remove(const PresetKind& kind) {

@@ -27,7 +27,7 @@ PreviewTools::Run PreviewTools::run(const Command& command) {
     shell.execute(command.program, command.arguments);
     if (observer())
         observer()(command);
-    return {shell.result(), shell.timedOut()};
+    return {shell.result(), shell.timedOut(), shell.errorCode()};
 }
 
 platform::ScopedOverride<int> PreviewTools::overrideTimeOutForTesting(int milliseconds) {

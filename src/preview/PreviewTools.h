@@ -23,6 +23,7 @@ class PreviewTools {
     struct Run {
         QString output; // what the tool printed (its messages only, when outputFile was set)
         bool timedOut = false;
+        int exitCode = -1; // -1 when the tool did not start, crashed or was stopped
     };
 
     PreviewTools();

@@ -3,6 +3,7 @@
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace rawtools {
 
@@ -13,6 +14,19 @@ const QStringList kSideCarSuffixes{QStringLiteral(".thumb.jpg"), QStringLiteral(
                                    QStringLiteral(".thumb.png")};
 
 const QString kWritingThumbnail = QStringLiteral("Writing thumbnail file");
+
+bool reportsFailure(const QString& extractionReport, const QString& file) {
+    QString report = extractionReport;
+    if (!file.isEmpty())
+        report.remove(file);
+    if (report.contains(QStringLiteral("no such"), Qt::CaseInsensitive) ||
+        report.contains(QStringLiteral("could not"), Qt::CaseInsensitive))
+        return true;
+    static const QRegularExpression cannot(QStringLiteral("^\\s*cannot\\b"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::MultilineOption);
+    return cannot.match(report).hasMatch();
+}
 
 } // namespace
 
@@ -54,9 +68,8 @@ bool promisesThumbnail(const QString& identificationText) {
            identificationText.contains(QStringLiteral("thumb"));
 }
 
-bool reportsFailure(const QString& extractionReport) {
-    const QString text = extractionReport.trimmed().toLower();
-    return text.contains(QStringLiteral("no such")) || text.contains(QStringLiteral("could not"));
+bool extractionFailed(int exitCode, const QString& extractionReport, const QString& file) {
+    return exitCode != 0 || reportsFailure(extractionReport, file);
 }
 
 // The words may also stand in the file's own name, so each place they stand is tried, the last first.

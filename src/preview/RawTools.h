@@ -6,7 +6,7 @@
 // The command lines of the raw converters and the reading of their reports. dcraw identifies a
 // file and writes its embedded thumbnail to standard output; the LibRaw tools identify with
 // raw-identify (in the converter's folder) and extract with simple_dcraw, which writes the thumbnail
-// beside the file and names it in its report. Neither kind of tool is judged by its exit code.
+// beside the file and names it in its report.
 namespace rawtools {
 
 enum class Mode { Dcraw, LibRaw };
@@ -27,8 +27,13 @@ QStringList extractArguments(Mode mode, const QString& file);
 QString identificationText(const QString& report);
 // Whether the identification text promises an embedded thumbnail of a raw file.
 bool promisesThumbnail(const QString& identificationText);
-// Whether the extraction's report tells of a failure ("no such", "could not"; letter case ignored).
-bool reportsFailure(const QString& extractionReport);
+// Whether an extraction of the file failed: the tool did not run to an end with the exit code 0
+// (dcraw ends with 1 on each error; a thumbnail file that cannot be made keeps it from starting), or
+// its report tells of a failure, which simple_dcraw prints while ending with 0: "no such" or
+// "could not" anywhere, or a line that begins with "Cannot" ("Cannot write ...", "Cannot unpack_thumb
+// ...", "Cannot open_file ..."), letter case ignored. The words are looked for in the report without
+// the file's own path, so a file named with them does not fail.
+bool extractionFailed(int exitCode, const QString& extractionReport, const QString& file);
 
 // The file's own side-car that the report names after "Writing thumbnail file" (the rest of the
 // report, trimmed); empty when it names none.

@@ -56,8 +56,8 @@ bool ThumbnailMaker::dcrawThumbnail(const ThumbnailSource& source, Thumbnail& th
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), temporary});
-    return extractionSucceeded(extraction, AppTexts::ltErrorThumb() + QStringLiteral(" : ") + temporary,
-                               thumbnail);
+    return extractionSucceeded(extraction, source.file,
+                               AppTexts::ltErrorThumb() + QStringLiteral(" : ") + temporary, thumbnail);
 }
 
 // simple_dcraw writes the thumbnail beside the file and names it in its report. Only the file's own
@@ -70,16 +70,16 @@ bool ThumbnailMaker::libRawThumbnail(const ThumbnailSource& source, Thumbnail& t
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), QString()});
     thumbnail.file.set(rawtools::reportedThumbnail(extraction.output, source.file));
-    return extractionSucceeded(extraction, AppTexts::ltErrorThumb1(), thumbnail);
+    return extractionSucceeded(extraction, source.file, AppTexts::ltErrorThumb1(), thumbnail);
 }
 
-// A time-out ends the making; a report of failure is shown to the user.
-bool ThumbnailMaker::extractionSucceeded(const PreviewTools::Run& extraction, const QString& failureMessage,
-                                         Thumbnail& thumbnail) {
+// A time-out ends the making; a failure is shown to the user, and the file itself is decoded then.
+bool ThumbnailMaker::extractionSucceeded(const PreviewTools::Run& extraction, const QString& file,
+                                         const QString& failureMessage, Thumbnail& thumbnail) {
     m_gaveUp = extraction.timedOut;
     if (m_gaveUp)
         return false;
-    if (rawtools::reportsFailure(extraction.output)) {
+    if (rawtools::extractionFailed(extraction.exitCode, extraction.output, file)) {
         m_showMessage(failureMessage);
         return false;
     }

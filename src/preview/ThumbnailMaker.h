@@ -49,9 +49,9 @@ class ThumbnailMaker {
     // Reads the picture of a thumbnail file into the thumbnail.
     static void read(const QString& path, const ThumbnailSource& source, Thumbnail& thumbnail);
     static void take(const picturedecoding::Picture& picture, Thumbnail& thumbnail);
-    // Judges a raw extraction's run; true when it gave a thumbnail file to read.
-    bool extractionSucceeded(const PreviewTools::Run& extraction, const QString& failureMessage,
-                             Thumbnail& thumbnail);
+    // Judges a raw extraction's run of the file; true when it gave a thumbnail file to read.
+    bool extractionSucceeded(const PreviewTools::Run& extraction, const QString& file,
+                             const QString& failureMessage, Thumbnail& thumbnail);
     // Runs the identification; true when the tool promises a thumbnail.
     bool identifies(const QString& program, const QStringList& arguments);
 

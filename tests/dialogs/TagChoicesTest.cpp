@@ -37,11 +37,15 @@ TEST(TagChoices, StoredEntriesSelectTheirRowAndUnknownRowsFallBack) {
         {QStringLiteral("DateTimeOriginal"), dateRows(5), 0},   // no digit in front: row 0
         {QString(), dateRows(6), 0},
         {QStringLiteral("7"), numberRows(3), 7}, // digits without a hyphen
-        // Hand-edited files: a row the pop-up has not, or no entry at all.
-        {QStringLiteral("10-"), dateRows(1), 0},
-        {QStringLiteral("99-Foo"), dateRows(7), 10},
-        {QStringLiteral("8-"), numberRows(1), 0},
+        // An entry naming no tag, whatever its number: the empty row, or none where there is none.
+        {QStringLiteral("7-"), dateRows(5), 10},
+        {QStringLiteral("7-"), dateRows(4), -1},
+        {QStringLiteral("10-"), dateRows(1), -1},
+        {QStringLiteral("8-"), numberRows(1), -1},
+        {QStringLiteral("7-"), numberRows(3), 8},
         {QStringLiteral("99999999999999999999-"), numberRows(4), 8},
+        // Hand-edited files: a row the pop-up has not, or no entry at all.
+        {QStringLiteral("99-Foo"), dateRows(7), 10},
         {QStringLiteral("4-7"), digitRows(), 0},
         {std::nullopt, dateRows(7), 10},
         {std::nullopt, numberRows(8), 8},
@@ -58,6 +62,10 @@ TEST(TagChoices, SelectedRowsAreStoredAsIndexHyphenText) {
     EXPECT_EQ(entryFor(2, digitRows()), QStringLiteral("2-5"));
     EXPECT_EQ(entryFor(-1, dateRows(5)), QStringLiteral("10-")); // no row selected
     EXPECT_EQ(entryFor(-1, numberRows(1)), QStringLiteral("0-SequenceNumber"));
+    // A search-order place without a selected row keeps the entry it was opened with.
+    EXPECT_EQ(placeEntry(-1, dateRows(3), QStringLiteral("7-")), QStringLiteral("7-"));
+    EXPECT_EQ(placeEntry(7, dateRows(3), QStringLiteral("7-")), QStringLiteral("7-ContentCreateDate"));
+    EXPECT_EQ(placeEntry(-1, dateRows(5), std::nullopt), QStringLiteral("10-"));
 }
 
 TEST(TagChoices, OnlyTheFirstPlaceTradesItsLastRowForRowOne) {

@@ -1,5 +1,7 @@
+#include "app/MenuBar1.h"
 #include "dialogs/PrefsDialogTestSupport.h"
 #include "dialogs/TagChoices.h"
+#include "mainwindow/Startup.h"
 #include "mainwindow/Window1.h"
 #include "platform/ChoiceBox.h"
 #include "platform/ExceptionGuard.h"
@@ -7,7 +9,9 @@
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
+#include "platform/TextFile.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -231,4 +235,102 @@ TEST_F(PrefsSave, NewlyAllowedContactsQuitAfterSaving) {
     EXPECT_TRUE(platform::ModalSeam::showings().first().text.contains(App::ltMsgContacts()));
     EXPECT_EQ(fileSection("[adrbook]"), QStringList{"1"});
     EXPECT_TRUE(app.quitRequested());
+}
+
+namespace {
+
+// The search order's tag names, place by place, leaving out the places that name no tag.
+QStringList namedTags(const QStringList& entries) {
+    QStringList tags;
+    for (const QString& entry : entries)
+        if (const QString tag = entry.section(u'-', 1); !tag.isEmpty())
+            tags << tag;
+    return tags;
+}
+
+void replaceSection(QStringList& lines, const QString& header, const QStringList& values) {
+    qsizetype at = lines.indexOf(header) + 1;
+    ASSERT_GT(at, 0) << header.toStdString();
+    while (at < lines.size() && !lines.at(at).isEmpty() && !lines.at(at).startsWith(u'['))
+        lines.removeAt(at);
+    for (const QString& value : values)
+        lines.insert(at++, value);
+}
+
+} // namespace
+
+// An older or hand-edited file may hold fewer places than the dialog shows. A missing place opens on
+// its empty row, or on no row where it has none, and Save writes the order back as it was read: the
+// same tags in the same order, nothing added.
+TEST_F(PrefsSave, ShortSearchOrdersAreSavedAsTheyWereRead) {
+    struct Case {
+        QStringList dates, numbers;
+        QList<int> datesShown, numbersShown; // rows, place by place
+        QStringList datesSaved, numbersSaved;
+    };
+    const QStringList noNumbers(6, QStringLiteral("8-"));
+    const Case cases[] = {
+        {{"0-DateTimeOriginal", "1-CreateDate", "5-ModifyDate"},
+         {"0-SequenceNumber", "3-ShutterCount"},
+         {0, 1, 5, -1, 10, 10, 10},
+         {0, 3, 8, 8, 8, 8, 8, 8},
+         {"0-DateTimeOriginal", "1-CreateDate", "5-ModifyDate", "7-", "10-", "10-", "10-"},
+         QStringList{"0-SequenceNumber", "3-ShutterCount"} + noNumbers},
+        {{"6-FileModifyDate"},
+         {"8-"},
+         {6, -1, -1, -1, 10, 10, 10},
+         {-1, 8, 8, 8, 8, 8, 8, 8},
+         {"6-FileModifyDate", "7-", "7-", "7-", "10-", "10-", "10-"},
+         QStringList(8, QStringLiteral("8-"))},
+        {{"0-DateTimeOriginal", "1-CreateDate", "2-DateTimeDigitized", "3-GPSDateTime",
+          "4-SubSecDateTimeOriginal", "9-CreationDate"},
+         {"1-ImageNumber", "2-ImageCount", "3-ShutterCount", "4-ShotNumberSincePowerUp", "5-SubSecTime",
+          "6-SubSecTimeOriginal", "7-SubSecTimeDigitized"},
+         {0, 1, 2, 3, 4, 9, 10},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {"0-DateTimeOriginal", "1-CreateDate", "2-DateTimeDigitized", "3-GPSDateTime",
+          "4-SubSecDateTimeOriginal", "9-CreationDate", "10-"},
+         {"1-ImageNumber", "2-ImageCount", "3-ShutterCount", "4-ShotNumberSincePowerUp", "5-SubSecTime",
+          "6-SubSecTimeOriginal", "7-SubSecTimeDigitized", "8-"}},
+    };
+    const QString file = platform::preferencesFile(QStringLiteral("kst-prefs.ini"));
+    app.setMenuBar(MenuBar1Instance());
+    BindMenuHandlers(); // as the program's start-up does
+    Window1* window = Window1Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dates.join(u' ').toStdString());
+        QStringList lines;
+        ASSERT_TRUE(platform::readLines(file, lines));
+        replaceSection(lines, QStringLiteral("[dates_order]"), c.dates);
+        replaceSection(lines, QStringLiteral("[numbers_order]"), c.numbers);
+        ASSERT_TRUE(platform::writeLinesAtomically(file, lines));
+        app.Preferences(PreferencesAction::Read);
+
+        QList<int> datesShown, numbersShown;
+        platform::ModalSeam::queueAnswer([&](QDialog* shown) {
+            auto* prefs = qobject_cast<winPrefs*>(shown);
+            ASSERT_NE(prefs, nullptr);
+            for (PopupMenu* place : prefs->datePlaces())
+                datesShown << place->currentIndex();
+            for (PopupMenu* place : prefs->numberPlaces())
+                numbersShown << place->currentIndex();
+            click(prefs->PushButton1);
+        });
+        window->Preferences()->trigger();
+        EXPECT_EQ(datesShown, c.datesShown);
+        EXPECT_EQ(numbersShown, c.numbersShown);
+        EXPECT_EQ(fileSection("[dates_order]"), c.datesSaved);
+        EXPECT_EQ(fileSection("[numbers_order]"), c.numbersSaved);
+        EXPECT_EQ(namedTags(fileSection("[dates_order]")), namedTags(c.dates));
+        EXPECT_EQ(namedTags(fileSection("[numbers_order]")), namedTags(c.numbers));
+
+        // Opened and saved again, the file stays as it is.
+        app.Preferences(PreferencesAction::Read);
+        const QByteArray saved = fileBytes();
+        platform::ModalSeam::queueAnswer(
+            [](QDialog* shown) { click(shown->findChild<QPushButton*>("PushButton1")); });
+        window->Preferences()->trigger();
+        EXPECT_EQ(fileBytes(), saved);
+    }
+    EXPECT_EQ(platform::ModalSeam::pendingAnswers(), 0);
 }

@@ -776,3 +776,104 @@ TEST_F(PresetMenusWithLongNames, TheOpenListStaysWithinTheWindowAndARowStillAppl
     EXPECT_EQ(window->popSelectedArtist, 1);
     EXPECT_EQ(presets::name(app.setArtist.at(1)), longName("B"));
 }
+
+namespace {
+
+// Every kind holds a preset named "Studio", as a user who names presets after one place would.
+class PresetMenusSharingAName : public PresetMenus {
+  protected:
+    void addPresets() override {
+        app.setArtist = {entry({"Studio", "Ann", "(c) Ann"})};
+        app.setKeywords = {entry({"Studio", "portrait"})};
+        app.setCoords << entry({"Studio", "1", "2", "", ""});
+        app.setCamera = {entry({"Studio", "Canon", "EOS R"})};
+    }
+};
+
+} // namespace
+
+// The save-preset dialog's name is shared by the four menus. A save row whose fields hold nothing to
+// store marks no preset of its kind, even one carrying the name another kind just saved under, so
+// that the removal row that follows removes nothing.
+TEST_F(PresetMenusSharingAName, ASaveThatStoresNothingLeavesNoPresetToRemove) {
+    struct Kind {
+        const char* name;
+        PopupMenu* menu;
+        QString saveText;
+        const char* section;
+        const qint64& lastUsed;
+        std::function<void()> fillSomething; // gives the kind something to store
+        std::function<void()> fillNothing;   // leaves it nothing, with something typed
+    };
+    Window1* w = window;
+    const Kind artist{"artist",
+                      w->PopupMenuArtist,
+                      App::ltPresetArtist(),
+                      "[artist]",
+                      w->popSelectedArtist,
+                      [w] { typeText(w->EditArtist, QStringLiteral("Bob")); },
+                      [w] {
+                          w->EditArtist->setEditText(QString());
+                          w->EditCopyright->setEditText(QString());
+                          typeText(w->EditCopyright, QStringLiteral("  "));
+                      }};
+    const Kind keywords{"keywords",
+                        w->PopupMenuKeywords,
+                        App::ltPresetKeywords(),
+                        "[keyword]",
+                        w->popSelectedKeywords,
+                        [w] { typeText(w->EditKeyword, QStringLiteral("sea")); },
+                        [w] {
+                            w->EditKeyword->setPlainText(QString());
+                            typeText(w->EditKeyword, QStringLiteral(" \n "));
+                        }};
+    const Kind geotags{"geotags",
+                       w->PopupMenuGeotag,
+                       App::ltPresetGeotags(),
+                       "[coordinate]",
+                       w->popSelectedGeotag,
+                       [w] {
+                           typeText(w->GeoLatitude, QStringLiteral("3"));
+                           typeText(w->GeoLongitude, QStringLiteral("4"));
+                       },
+                       [w] {
+                           w->GeoLatitude->clear();
+                           w->GeoLongitude->clear();
+                           typeText(w->GeoLongitude, QStringLiteral("6.2"));
+                       }};
+    const Kind camera{"camera",
+                      w->PopupMenuCamera,
+                      App::ltPresetCamera(),
+                      "[camera]",
+                      w->popSelectedCamera,
+                      [w] { typeText(w->CameraMake, QStringLiteral("Nikon")); },
+                      [w] {
+                          for (ComboBox* box : {w->CameraMake, w->CameraModel})
+                              box->setEditText(QString());
+                          typeText(w->CameraModel, QStringLiteral("FED"));
+                      }};
+    struct Case {
+        const Kind& saved; // saves under "Studio" first
+        const Kind& empty; // then has nothing to save
+    };
+    for (const Case& c :
+         {Case{artist, camera}, Case{camera, artist}, Case{geotags, keywords}, Case{keywords, geotags}}) {
+        SCOPED_TRACE(std::string(c.saved.name) + " saved, then " + c.empty.name);
+        c.saved.fillSomething();
+        answerName(QStringLiteral("Studio"));
+        chooseRow(c.saved.menu, c.saved.saveText);
+        ASSERT_EQ(window->newSetName, QStringLiteral("Studio"));
+        const QStringList before = fileSection(QString::fromLatin1(c.empty.section));
+        const qsizetype dialogs = dialogsShown();
+
+        c.empty.fillNothing();
+        chooseRow(c.empty.menu, c.empty.saveText);
+        EXPECT_EQ(dialogsShown(), dialogs);
+        EXPECT_EQ(c.empty.menu->currentIndex(), -1);
+        EXPECT_EQ(c.empty.lastUsed, -1);
+
+        chooseRow(c.empty.menu, remove);
+        EXPECT_EQ(fileSection(QString::fromLatin1(c.empty.section)), before);
+        EXPECT_EQ(c.empty.menu->findText(QStringLiteral("Studio")), 0);
+    }
+}

@@ -349,6 +349,77 @@ TEST_F(Previews, MoviesAndRawFilesLeaveNoTemporaryFileBehind) {
     }
 }
 
+// The real converters on DNGs they cannot take a thumbnail from. Each failure is told, modally, and
+// leaves no file behind: dcraw ends with 1 on a thumbnail that runs past the end of the file, and
+// cannot start when its temporary thumbnail cannot be made; simple_dcraw ends with 0 but prints
+// "Cannot unpack_thumb", or "Cannot write" in a folder it may not write to and for a thumbnail it
+// cannot convert (after it has made the file).
+TEST_F(Previews, RawToolsThatFailToExtractAreToldAndLeaveNothing) {
+    const QString broken = path(QStringLiteral("past the end.dng"));
+    ASSERT_TRUE(tinydng::write(broken, tinydng::Thumbnail::PastTheEnd));
+    const QString zeroed = path(QStringLiteral("zeroed.dng"));
+    ASSERT_TRUE(tinydng::write(zeroed, tinydng::Thumbnail::Zeroed));
+    // A folder no one may write to, with simple_dcraw run as a user without root's powers.
+    ASSERT_TRUE(QFile::setPermissions(test.environment.root(),
+                                      QFile::permissions(test.environment.root()) | QFile::ExeOther));
+    const QString closedFolder = test.environment.folder(QStringLiteral("photos/closed"));
+    const QString enclosed = QDir(closedFolder).filePath(QStringLiteral("IMG_0005.dng"));
+    ASSERT_TRUE(tinydng::write(enclosed));
+    const auto readAndPass = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                             QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(closedFolder, readAndPass));
+    const QString tools = test.environment.folder(QStringLiteral("tools"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin/raw-identify"), QDir(tools).filePath("raw-identify")));
+    const QString unprivileged = standInTool(
+        tools, QStringLiteral("simple_dcraw"),
+        QStringLiteral("[ \"$(id -u)\" = 0 ] && exec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                       "/usr/bin/simple_dcraw \"$@\"\nexec /usr/bin/simple_dcraw \"$@\""));
+    list({broken, zeroed, enclosed});
+    const QString documents = test.environment.documents();
+
+    struct Case {
+        const char* what;
+        QString converter;
+        QString file;
+        bool withoutTemporaryFolder;
+        bool dcrawMessage; // else the LibRaw tools' message
+    };
+    const Case cases[] = {
+        {"dcraw, past the end", kDcraw, broken, false, true},
+        {"dcraw, no temporary folder", kDcraw, enclosed, true, true},
+        {"simple_dcraw, past the end", kSimpleDcraw, broken, false, false},
+        {"simple_dcraw, a closed folder", unprivileged, enclosed, false, false},
+        {"simple_dcraw, a thumbnail it cannot convert", kSimpleDcraw, zeroed, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.initSidebar();
+        app.pathTodcraw = c.converter;
+        if (c.withoutTemporaryFolder) {
+            ASSERT_TRUE(QDir(documents).removeRecursively());
+        }
+        platform::ModalSeam::reset();
+        platform::ModalSeam::queueAnswer(platform::ModalSeam::pressButton(QStringLiteral("PushButton1")));
+        CommandRecorder recorder;
+        winDrawer* preview = doubleClick(c.file);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_EQ(recorder.commands().size(), 2);
+        const QString temporary = recorder.commands()[1].outputFile;
+        const QString message = c.dcrawMessage
+                                    ? QStringLiteral("Error writing temporary thumbnail : ") + temporary
+                                    : App::ltErrorThumb1();
+        ASSERT_EQ(platform::ModalSeam::showings().size(), 1);
+        EXPECT_EQ(platform::ModalSeam::showings()[0].text, message);
+        EXPECT_TRUE(platform::ModalSeam::showings()[0].answered);
+        EXPECT_FALSE(preview->ImageWell1->isVisible()); // Qt's readers find no picture in a DNG
+        EXPECT_FALSE(preview->lblraw->isVisible());
+        EXPECT_EQ(QDir(closedFolder).entryList(QDir::Files), QStringList{"IMG_0005.dng"});
+        QDir().mkpath(documents);
+        expectNothingLeft();
+    }
+    QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(Previews, AFileOfNoKnownTypeIsAskedAboutWithFile) {
     // No extension gives its type: `file` is asked, with the name as one argument; the movie gets
     // its frame.

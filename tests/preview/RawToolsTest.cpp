@@ -57,9 +57,41 @@ TEST(RawTools, IdentificationKeepsRawAndThumbLinesAndNeedsBoth) {
 }
 
 TEST(RawTools, ExtractionReports) {
-    EXPECT_TRUE(rawtools::reportsFailure("a.dng: No such file or directory"));
-    EXPECT_TRUE(rawtools::reportsFailure("Could not open a.dng"));
-    EXPECT_FALSE(rawtools::reportsFailure("Processing file a.dng\nWriting thumbnail file a.dng.thumb.jpg\n"));
+    // What dcraw and simple_dcraw print and return (their error output merged in, where it may come
+    // first).
+    struct Outcome {
+        int exitCode;
+        QString report;
+        bool failed;
+    };
+    const QString file = QStringLiteral("/p/a.dng");
+    const Outcome outcomes[] = {
+        {0, "", false}, // dcraw, the thumbnail on its standard output
+        {0, "Processing file /p/a.dng\nWriting thumbnail file /p/a.dng.thumb.jpg\n", false},
+        {1, "/p/a.dng: Unexpected end of file\n", true},
+        {1, "/p/a.dng has no thumbnail.\n", true},
+        {1, "/p/a.dng: No such file or directory\n", true},
+        {-1, "", true}, // did not start (its output file could not be made), crashed or was stopped
+        {0,
+         "Cannot write /p/a.dng.thumb.jpg: Unknown error code\nProcessing file /p/a.dng\n"
+         "Writing thumbnail file /p/a.dng.thumb.jpg\n",
+         true},
+        {0, "Cannot unpack_thumb /p/a.dng: Input/output error\nProcessing file /p/a.dng\n", true},
+        {0, "Processing file /p/a.dng\nCannot open_file /p/a.dng: Input/output error\n", true},
+        {0, "Could not open a.dng", true},
+    };
+    for (const Outcome& o : outcomes)
+        EXPECT_EQ(rawtools::extractionFailed(o.exitCode, o.report, file), o.failed)
+            << o.exitCode << " " << o.report.toStdString();
+    // The words in the file's own name tell nothing.
+    for (const QString& named : {QStringLiteral("/p/no such file.dng"), QStringLiteral("/p/Could not.dng"),
+                                 QStringLiteral("/p/x\nCannot y.dng")}) {
+        const QString report =
+            "Processing file " + named + "\nWriting thumbnail file " + named + ".thumb.jpg\n";
+        EXPECT_FALSE(rawtools::extractionFailed(0, report, named)) << named.toStdString();
+        EXPECT_TRUE(rawtools::extractionFailed(0, "Cannot write " + named + ".thumb.jpg: Permission denied\n",
+                                               named));
+    }
 
     // Only the file's own side-car counts, also when the words stand in the file's name.
     struct Case {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace previewtest;
@@ -242,28 +243,62 @@ TEST_F(ThumbnailMaking, HostileNamesReachEveryToolAsOneArgument) {
     EXPECT_EQ(QDir(photos).entryList({QStringLiteral("*.thumb.*")}, QDir::Files), QStringList());
 }
 
+// Each failure of an extraction, by the tool's words or its exit status, shows the mode's message;
+// then the file itself is decoded, and the thumbnail file that was named for it goes.
 TEST_F(ThumbnailMaking, ExtractionErrorsShowTheModesMessageAndTheFileIsDecoded) {
     const QString tools = environment.folder(QStringLiteral("tools"));
     const QString identify = QStringLiteral("echo 'Raw colors: 3'; echo 'Thumb size: 10 x 10'");
-    const QString dcraw = standInTool(tools, QStringLiteral("dcraw"),
-                                      QStringLiteral("case \"$1\" in -i) %1;; *) echo \"$4: No such file or "
-                                                     "directory\" >&2;; esac")
-                                          .arg(identify));
-    const QString photo = jpeg(QStringLiteral("a.jpg"), {64, 48});
-    Thumbnail thumbnail = make(source(photo, dcraw));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Error writing temporary thumbnail : ") + thumbnail.file.path());
-    EXPECT_EQ(thumbnail.size, QSize(64, 48));
-    EXPECT_FALSE(thumbnail.extracted);
-    thumbnail.file.remove();
-    EXPECT_TRUE(temporaryThumbnails(environment.documents()).isEmpty());
-
-    messages.clear();
     standInTool(tools, QStringLiteral("raw-identify"), identify);
-    const QString simple =
-        standInTool(tools, QStringLiteral("simple_dcraw"), QStringLiteral("echo 'Could not open'"));
-    EXPECT_EQ(make(source(photo, simple)).size, QSize(64, 48));
-    EXPECT_EQ(messages, QStringList{"An error occurred while extracting a thumbnail."});
+    // The extraction's words and exit status; $4 (dcraw) and $3 (simple_dcraw) are the file.
+    const auto dcraw = [&](const QString& extraction) {
+        return standInTool(tools, QStringLiteral("dcraw"),
+                           QStringLiteral("case \"$1\" in -i) %1;; *) %2;; esac").arg(identify, extraction));
+    };
+    const auto simpleDcraw = [&](const QString& extraction) {
+        return standInTool(tools, QStringLiteral("simple_dcraw"), extraction);
+    };
+    struct Case {
+        const char* what;
+        std::function<QString()> converter;
+        bool dcrawMode;
+        QString temporaryFolder;
+    };
+    const Case cases[] = {
+        {"dcraw's words", [&] { return dcraw("echo \"$4: No such file or directory\" >&2"); }, true, temp},
+        {"dcraw's exit status", [&] { return dcraw("echo \"$4 has no thumbnail.\" >&2; exit 1"); }, true,
+         temp},
+        {"dcraw without a temporary folder", [&] { return dcraw("exit 0"); }, true,
+         environment.root() + QStringLiteral("/gone/")},
+        {"simple_dcraw's words", [&] { return simpleDcraw("echo 'Could not open'"); }, false, temp},
+        // Its error output comes first: it keeps its standard output until it ends.
+        {"simple_dcraw cannot write, ending with 0",
+         [&] {
+             return simpleDcraw(
+                 ": > \"$3.thumb.ppm\"; echo \"Cannot write $3.thumb.ppm: Unsupported thumbnail "
+                 "format\" >&2; echo \"Processing file $3\"; echo \"Writing thumbnail file "
+                 "$3.thumb.ppm\"");
+         },
+         false, temp},
+        {"simple_dcraw cannot unpack",
+         [&] { return simpleDcraw("echo \"Cannot unpack_thumb $3: Input/output error\" >&2"); }, false, temp},
+    };
+    const QString photo = jpeg(QStringLiteral("a.jpg"), {64, 48});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        ThumbnailSource from = source(photo, c.converter());
+        from.pathToTemp = c.temporaryFolder;
+        Thumbnail thumbnail = make(from);
+        const QString expected =
+            c.dcrawMode ? QStringLiteral("Error writing temporary thumbnail : ") + thumbnail.file.path()
+                        : QStringLiteral("An error occurred while extracting a thumbnail.");
+        EXPECT_EQ(messages, QStringList{expected});
+        EXPECT_EQ(thumbnail.size, QSize(64, 48));
+        EXPECT_FALSE(thumbnail.extracted);
+        thumbnail.file.remove();
+        EXPECT_TRUE(temporaryThumbnails(environment.documents()).isEmpty());
+        EXPECT_EQ(QDir(photos).entryList(QDir::Files), QStringList{"a.jpg"});
+    }
 }
 
 TEST_F(ThumbnailMaking, AReportedFileThatIsNotTheOwnSideCarIsNeitherReadNorDeleted) {
@@ -274,8 +309,9 @@ TEST_F(ThumbnailMaking, AReportedFileThatIsNotTheOwnSideCarIsNeitherReadNorDelet
     const QString photo = jpeg(QStringLiteral("a.jpg"), {32, 32});
     for (const QString& named : {victim, photo}) {
         SCOPED_TRACE(named.toStdString());
-        const QString simple = standInTool(tools, QStringLiteral("simple_dcraw"),
-                                           QStringLiteral("echo 'Writing thumbnail file %1'").arg(named));
+        const QString simple =
+            standInTool(tools, QStringLiteral("simple_dcraw"),
+                        QStringLiteral("cat <<'END'\nWriting thumbnail file %1\nEND").arg(named));
         Thumbnail thumbnail = make(source(photo, simple));
         EXPECT_TRUE(thumbnail.picture.isNull()); // extracted without error, so the file is not decoded
         EXPECT_TRUE(thumbnail.extracted);

@@ -103,8 +103,10 @@ QByteArray identityMatrix() {
 
 } // namespace
 
-QByteArray bytes() {
-    const QByteArray thumbnail = thumbnailJpeg();
+QByteArray bytes(Thumbnail kind) {
+    const QByteArray jpeg = thumbnailJpeg();
+    const QByteArray thumbnail = kind == Thumbnail::Zeroed ? QByteArray(jpeg.size(), '\0') : jpeg;
+    const quint32 toldLength = kind == Thumbnail::PastTheEnd ? 10'000'000 : quint32(thumbnail.size());
     const QByteArray raw = rawPixels();
     const QByteArray make = ascii("Kestrola"), model = ascii("Test DNG"), unique = ascii("Kestrola Test DNG");
 
@@ -145,7 +147,7 @@ QByteArray bytes() {
         sub.add(273, Long, 1, le32(thumbnailAt));
         sub.add(277, Short, 1, le16(3));
         sub.add(278, Long, 1, le32(kThumbnailSize.height()));
-        sub.add(279, Long, 1, le32(quint32(thumbnail.size())));
+        sub.add(279, Long, 1, le32(toldLength));
     };
     build(0, 0, 0);
     const quint32 subDirectory = kFirst + quint32(first.size());
@@ -167,9 +169,9 @@ QByteArray bytes() {
     return out + raw;
 }
 
-bool write(const QString& path) {
+bool write(const QString& path, Thumbnail thumbnail) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes()) >= 0 && file.flush();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes(thumbnail)) >= 0 && file.flush();
 }
 
 } // namespace tinydng

@@ -12,8 +12,13 @@ namespace tinydng {
 inline constexpr QSize kThumbnailSize{160, 120};
 inline constexpr QSize kRawSize{200, 150};
 
-QByteArray bytes();
+// The file's thumbnail: whole; told with a length that runs past the end of the file, which the raw
+// tools identify but fail to extract; or all zero bytes, which simple_dcraw starts to write as a
+// picture but cannot convert.
+enum class Thumbnail { Whole, PastTheEnd, Zeroed };
+
+QByteArray bytes(Thumbnail thumbnail = Thumbnail::Whole);
 // False when the file could not be written.
-bool write(const QString& path);
+bool write(const QString& path, Thumbnail thumbnail = Thumbnail::Whole);
 
 } // namespace tinydng
