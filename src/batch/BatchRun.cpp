@@ -91,8 +91,10 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         runner.logNotFound(commandPath(entry));
         return FileOutcome::Failed;
     }
-    if (state != EntryState::RegularFile)
-        return FileOutcome::Skipped;
+    if (state != EntryState::RegularFile) { // a folder, a pipe or a device has taken its place
+        runner.logNotRegularFile(commandPath(entry));
+        return FileOutcome::Failed;
+    }
 
     m_view.readPerFileBoxes(m_form);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
