@@ -6,6 +6,7 @@
 #include "batch/FileTimesBeforeRun.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
+#include "batch/WrittenFiles.h"
 
 #include <QSet>
 #include <QString>
@@ -62,6 +63,8 @@ class BatchRun {
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
     FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
+    // The entry at the list index names a file that the run wrote for the earlier entry.
+    void shareWrite(qsizetype index, qsizetype earlier);
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
@@ -77,6 +80,7 @@ class BatchRun {
     // The list indexes of the files whose write failed or that were gone or no regular file at their
     // turn; the passes after the writes leave their names and dates alone.
     QSet<qsizetype> m_failed;
+    WrittenFiles m_written;
 };
 
 } // namespace batch
