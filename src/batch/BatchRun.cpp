@@ -91,8 +91,14 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         runner.logNotFound(commandPath(entry));
         return FileOutcome::Failed;
     }
-    if (state != EntryState::RegularFile)
-        return FileOutcome::Skipped;
+    if (state != EntryState::RegularFile) { // a folder, a pipe or a device has taken its place
+        runner.logNotRegularFile(commandPath(entry));
+        return FileOutcome::Failed;
+    }
+    if (const std::optional<qsizetype> earlier = m_written.writtenFor(entry)) {
+        shareWrite(index, *earlier);
+        return FileOutcome::Written;
+    }
 
     m_view.readPerFileBoxes(m_form);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
@@ -103,9 +109,18 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     const QStringList dateArgs = file.dateArgs;
     const FileOutcome outcome =
         writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner);
-    if (outcome == FileOutcome::Written)
+    if (outcome == FileOutcome::Written) {
         m_dates.noteWritten(index, dateArgs);
+        m_written.note(index, entry);
+    }
     return outcome;
+}
+
+// The file holds the earlier entry's write already, and the passes after the writes take its dates
+// as they were before that write.
+void BatchRun::shareWrite(qsizetype index, qsizetype earlier) {
+    m_timesBefore.noteSameFile(index, earlier);
+    m_dates.noteSameFile(index, earlier);
 }
 
 bool BatchRun::runPasses() {

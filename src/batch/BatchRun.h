@@ -6,6 +6,7 @@
 #include "batch/FileTimesBeforeRun.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
+#include "batch/WrittenFiles.h"
 
 #include <QSet>
 #include <QString>
@@ -23,8 +24,8 @@ class RunGuard;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
 // exists and has something to write through ExifTool, logging each write and each listed file that
-// is gone, reports the end in the view's status line (with how many files failed, and where the
-// log is) and empties the file list. A problem in the fields stops the run before any file is
+// is gone or no longer a regular file, reports the end in the view's status line (with how many files failed,
+// and where the log is) and empties the file list. A problem in the fields stops the run before any file is
 // touched; a failure part-way ends it, and the user is told once the run has cleaned up. The host
 // holds the file list, reads the files' tags and shows the messages.
 class BatchRun {
@@ -62,6 +63,8 @@ class BatchRun {
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
     FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
+    // The entry at the list index names a file that the run wrote for the earlier entry.
+    void shareWrite(qsizetype index, qsizetype earlier);
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
@@ -74,9 +77,10 @@ class BatchRun {
     // no date but the file system's.
     QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
 
-    // The list indexes of the files whose write failed or that were gone at their turn; the passes
-    // after the writes leave their names and dates alone.
+    // The list indexes of the files whose write failed or that were gone or no regular file at their
+    // turn; the passes after the writes leave their names and dates alone.
     QSet<qsizetype> m_failed;
+    WrittenFiles m_written;
 };
 
 } // namespace batch

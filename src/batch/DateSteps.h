@@ -35,6 +35,10 @@ class DateSteps {
 
     // The file at the list index was written with these date arguments.
     void noteWritten(qsizetype index, const QStringList& dateArgs);
+    // The entry at the list index names the file of the earlier entry, which the run wrote already.
+    void noteSameFile(qsizetype index, qsizetype earlier) {
+        m_shifted.insert(index, m_shifted.value(earlier));
+    }
 
     // The fixed shift in seconds that the run built, if it built one.
     std::optional<qint64> fixedShift() const { return m_dates.fixedShift; }

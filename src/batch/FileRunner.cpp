@@ -70,6 +70,10 @@ void FileRunner::logNotFound(const QString& path) {
     m_log.writeNotFound(platform::Shell::quoteArgument(path));
 }
 
+void FileRunner::logNotRegularFile(const QString& path) {
+    m_log.writeNotRegularFile(platform::Shell::quoteArgument(path));
+}
+
 QString FileRunner::failureNote(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())

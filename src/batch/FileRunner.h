@@ -26,6 +26,8 @@ class FileRunner {
     bool write(const QStringList& arguments);
     // A listed file that is gone when its turn comes; no ExifTool runs for it.
     void logNotFound(const QString& path);
+    // A listed file whose place a folder, a pipe or a device has taken; no ExifTool runs for it.
+    void logNotRegularFile(const QString& path);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }

@@ -14,6 +14,8 @@ class FileTimesBeforeRun {
   public:
     // Notes the time of the file at the list index; a time that cannot be read is not noted.
     void note(qsizetype index, const QString& path);
+    // The entry at the list index names the file of the earlier entry, which the run wrote already.
+    void noteSameFile(qsizetype index, qsizetype earlier);
     std::optional<std::filesystem::file_time_type> at(qsizetype index) const;
 
   private:

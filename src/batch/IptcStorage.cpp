@@ -1,5 +1,6 @@
 #include "batch/IptcStorage.h"
 
+#include "batch/ListedFile.h"
 #include "batch/WindowsLatin.h"
 
 #include <QFileInfo>
@@ -59,6 +60,14 @@ QString textOf(const QByteArray& value, IptcStorage form) {
     return form == IptcStorage::MarkedUtf8 ? QString::fromUtf8(value) : fromWindowsLatin(value);
 }
 
+// A listed file whose place a folder, a pipe or a device has taken since the run began: ExifTool
+// would read the folder's files, and a pipe or a device is never handed to it. Its own turn comes
+// later and finds it so.
+bool takenByAnotherKind(const QString& file) {
+    const EntryState state = entryState(file);
+    return state == EntryState::Folder || state == EntryState::NotRegularFile;
+}
+
 } // namespace
 
 StoredIptc storedIptcOf(const QJsonObject& iptcTags) {
@@ -99,7 +108,8 @@ QStringList IptcStorageReader::filesToReadWith(const QString& file) const {
     for (qsizetype index = m_expected.indexOf(file) + 1;
          index > 0 && index < m_expected.size() && files.size() < kFilesPerRead; ++index) {
         const QString& next = m_expected[index];
-        if (!m_known.contains(next) && !files.contains(next) && iptcMayFollowImageData(next) == readToTheEnd)
+        if (!m_known.contains(next) && !files.contains(next) &&
+            iptcMayFollowImageData(next) == readToTheEnd && !takenByAnotherKind(next))
             files << next;
     }
     return files;

@@ -35,8 +35,8 @@ StoredIptc storedIptcOf(const QJsonObject& iptcTags);
 bool iptcMayFollowImageData(const QString& path);
 
 // Reads the IPTC of the run's files through the run's shell. One ExifTool run reads the asked file
-// together with the next expected ones that ExifTool reads alike, so a run of many files pays for
-// few reads.
+// together with the next expected ones that ExifTool reads alike (and that no folder, pipe or device
+// has replaced), so a run of many files pays for few reads.
 class IptcStorageReader {
   public:
     static constexpr qsizetype kFilesPerRead = 100;

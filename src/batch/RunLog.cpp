@@ -34,6 +34,10 @@ void RunLog::writeNotFound(const QString& path) {
     write(timeLine() + QStringLiteral("File not found : ") + path + u'\n');
 }
 
+void RunLog::writeNotRegularFile(const QString& path) {
+    write(timeLine() + QStringLiteral("Not a regular file : ") + path + u'\n');
+}
+
 void RunLog::writeOutcome(int exitCode, const QString& output) {
     QString text = QStringLiteral("Shell error : ") + QString::number(exitCode) + u'\n' +
                    QStringLiteral("Shell result : ") + output;

@@ -8,7 +8,7 @@
 namespace batch {
 
 enum class FileOutcome {
-    Skipped,        // empty entry, missing, a folder or no regular file: nothing logged
+    Skipped,        // empty entry, or no regular file by the time of its write: nothing logged
     NothingToWrite, // no argument group for this file: nothing logged
     Written,        // ExifTool succeeded: the file counts as changed
     Failed,         // ExifTool failed or could not start: logged only

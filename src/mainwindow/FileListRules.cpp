@@ -1,7 +1,6 @@
 #include "mainwindow/FileListRules.h"
 
-#include "platform/FileIdentity.h"
-
+#include <QFileInfo>
 #include <QSet>
 
 namespace filelist {
@@ -9,16 +8,22 @@ namespace filelist {
 namespace {
 constexpr int PixelsPerCharacter = 7;
 constexpr int WidthThatFits = 635;
+
+// The path with every symbolic link on the way resolved; a path that leads to no file is its text.
+QString fileKey(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
 } // namespace
 
 QStringList sortedWithoutRepeats(const QStringList& paths) {
-    QSet<platform::FileIdentity> seen;
+    QSet<QString> seen;
     QStringList result;
     for (const QString& path : paths) {
         if (path.isEmpty())
             continue;
         const qsizetype before = seen.size();
-        seen.insert(platform::fileIdentity(path));
+        seen.insert(fileKey(path));
         if (seen.size() > before)
             result.append(path);
     }

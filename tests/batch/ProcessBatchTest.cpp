@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using media_fixtures::fingerprint;
 using platform::ModalSeam;
@@ -211,7 +212,7 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
     EXPECT_FALSE(QFile::exists(movie + "_original"));
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 14) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 16) << lines.join('\n').toStdString();
     for (int file = 0; file < 3; ++file) {
         EXPECT_TRUE(lines[file * 4 + 1].startsWith("shellCmd : /usr/bin/exiftool -m -q -q -wm wcg "));
         EXPECT_EQ(lines[file * 4 + 2], "Shell error : 0");
@@ -220,10 +221,11 @@ TEST_F(ProcessBatch, WritesPhotosAndMovieCountsEveryEntryAndEmptiesTheList) {
     EXPECT_TRUE(lines[9].contains("-api largefilesupport=1"));
     EXPECT_FALSE(lines[1].contains("largefilesupport")); // photos never
     EXPECT_FALSE(lines[5].contains("largefilesupport"));
-    EXPECT_EQ(lines[13], "File not found : " + platform::Shell::quoteArgument(missing)); // not the folder
+    EXPECT_EQ(lines[13], "File not found : " + platform::Shell::quoteArgument(missing));
+    EXPECT_EQ(lines[15], "Not a regular file : " + platform::Shell::quoteArgument(folderLikeAPhoto));
 
     EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 5 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+              "Processing finished. 5 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
     expectListEmptied();
     expectRunEnded();
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
@@ -415,6 +417,64 @@ TEST_F(ProcessBatch, ListedFilesGoneAtTheirTurnCountAsFailedWithALogRecord) {
     EXPECT_EQ(lines[9], "File not found : " + platform::Shell::quoteArgument(deleted));
     EXPECT_EQ(lines[11], "File not found : " + platform::Shell::quoteArgument(moved));
     EXPECT_TRUE(lines[13].endsWith("e.jpg"));
+    expectListEmptied();
+    expectRunEnded();
+}
+
+// A listed file whose place a folder or a pipe has taken by its turn counts as failed with a log
+// record, and no ExifTool run is given its path: not the IPTC read made for the file before it,
+// nor the rename and file-date passes. ExifTool would read a folder's files; a pipe or a device is
+// never handed to it.
+TEST_F(ProcessBatch, ListedFilesNoLongerRegularFilesAtTheirTurnCountAsFailedWithALogRecord) {
+    app.Preferences(PreferencesAction::Read); // the default order of date tags
+    QStringList files;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) {
+        files << photo(name);
+        ASSERT_TRUE(exiftool_readback::writeTags(files.last(), {"-DateTimeOriginal=2024:05:12 14:30:22"}));
+    }
+    const QString tool = env.folder("tools") + "/exiftool";
+    const QString calls = env.folder("tools") + "/calls";
+    ASSERT_TRUE(fake_tools::writeScript(tool, "printf '%s\\n' \"$*\" >> '" + calls.toUtf8() +
+                                                  "'\nexec /usr/bin/exiftool \"$@\"\n"));
+    app.pathToExiftool = u'"' + tool + u'"';
+    listFiles(files);
+    const auto replaceByPipe = [](const QString& path) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    };
+    ASSERT_TRUE(QFile::remove(files[1]));
+    ASSERT_TRUE(QDir().mkpath(files[1] + "/inside.jpg"));
+    replaceByPipe(files[2]);
+    YieldProbe probe(app, *window, [&](const Sample& sample) {
+        if (sample.selectedRow == 0 && QFileInfo(files[3]).isFile()) // after the run read the files ahead
+            replaceByPipe(files[3]);
+    });
+    window->EditCaption->setText(QStringLiteral("Café")); // beyond ASCII: the IPTC storage is read
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d-%n"));
+    window->CheckBoxModifyDateFile->setChecked(true);
+
+    pressProcess();
+
+    for (const QString& path : {folder + "/20240512-a.jpg", folder + "/20240512-e.jpg"}) {
+        EXPECT_EQ(exiftool_readback::readTags(path).value("IPTC:Caption-Abstract"), "Café");
+        EXPECT_EQ(QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm:ss"), "2024-05-12 14:30:22");
+    }
+    EXPECT_TRUE(QFileInfo(files[1]).isDir());
+    for (const QString& pipe : {files[2], files[3]})
+        EXPECT_FALSE(QFileInfo(pipe).isFile() || QFileInfo(pipe).isDir()) << pipe.toStdString();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 14) << lines.join('\n').toStdString();
+    for (int file : {1, 2, 3})
+        EXPECT_EQ(lines[file * 2 + 3], "Not a regular file : " + platform::Shell::quoteArgument(files[file]));
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 5 file(s) processed. 3 of them failed; see the log: ~/.config/kst.log");
+    QStringList commands;
+    ASSERT_TRUE(platform::readLines(calls, commands));
+    EXPECT_EQ(commands.size(), 7) << commands.join('\n').toStdString(); // a read, 2 writes, 4 for the passes
+    for (const QString& command : commands)
+        for (int file : {1, 2, 3})
+            EXPECT_FALSE(command.contains(files[file])) << command.toStdString();
     expectListEmptied();
     expectRunEnded();
 }

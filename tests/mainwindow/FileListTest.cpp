@@ -1,10 +1,13 @@
 // Files dropped on the main window, the file list, its keys and the previews it opens.
 
 #include "app/Toolbar1.h"
+#include "batch/RunLog.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/FileIdentity.h"
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "platform/RadioButton.h"
+#include "platform/TextFile.h"
 #include "preview/winDrawer.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMimeData>
@@ -24,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace windowtest;
@@ -95,6 +100,48 @@ class FileList : public OpenedWindowTest {
                 titles << shown->windowTitle();
         titles.sort();
         return titles;
+    }
+
+    // A photo in the folder "a" with the tags, and a second hard link of it in the folder "b", each
+    // named name; returns both names.
+    QStringList hardLinkedPhoto(const QString& name, const QStringList& tags) const {
+        const QString first = test.environment.folder(QStringLiteral("photos/a")) + u'/' + name;
+        const QString second = test.environment.folder(QStringLiteral("photos/b")) + u'/' + name;
+        EXPECT_TRUE(media_fixtures::makeJpeg(first));
+        EXPECT_TRUE(exiftool_readback::writeTags(first, tags));
+        std::error_code failed;
+        std::filesystem::create_hard_link(QFile::encodeName(first).toStdString(),
+                                          QFile::encodeName(second).toStdString(), failed);
+        EXPECT_FALSE(failed) << failed.message();
+        return {first, second};
+    }
+
+    // Drops the names, appends the keyword "dup" and shifts the date taken one hour forward (the
+    // other date tags stay), with the file dates set to the date the tags then hold, and presses
+    // Process.
+    void appendAndShiftOneHour(const QStringList& names, bool inPlace) {
+        app.Preferences(PreferencesAction::Read); // the default order of date tags
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        EXPECT_TRUE(drop(names));
+        window->CheckBoxOverwrite->setChecked(inPlace);
+        window->CheckBoxModifyDateFile->setChecked(true);
+        window->CheckBoxPreserve->setChecked(false);
+        window->CheckBoxCreateDate->setChecked(false);
+        ASSERT_EQ(window->PopupMenuDates->currentIndex(), 0); // new dates or a shift
+        typeText(window->EditHour1, QStringLiteral("1"));     // with no Set-to date: a shift
+        window->EditKeyword->setPlainText(QStringLiteral("dup"));
+        window->RadioAppend->setChecked(true);
+        QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    }
+
+    static QString modified(const QString& path) {
+        return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    static qsizetype writesLogged() {
+        QStringList lines;
+        EXPECT_TRUE(platform::readLines(batch::RunLog::path(), lines));
+        return lines.filter(QStringLiteral("shellCmd : ")).size();
     }
 
     QString photos;
@@ -182,6 +229,73 @@ TEST_F(FileList, AFileDroppedThroughALinkedFolderIsListedAndWrittenOnce) {
     QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
     EXPECT_EQ(exiftool_readback::readTags(photo).value("IPTC:Keywords"),
               QJsonValue(QJsonArray({QStringLiteral("old"), QStringLiteral("sea")})));
+}
+
+// Two hard links of a photo are two names the user dropped: two rows. Written in place, the one file
+// takes the run's write once, by whichever name the run comes to first: the keyword is appended and
+// the date shifted once, and its file date is that shifted date (or, without a date tag, its own
+// time shifted once).
+TEST_F(FileList, TwoHardLinksOfAPhotoAreTwoRowsAndOneWriteInPlaceServesBoth) {
+    const QStringList dated = hardLinkedPhoto(
+        QStringLiteral("dated.jpg"),
+        {QStringLiteral("-IPTC:Keywords=old"), QStringLiteral("-DateTimeOriginal=2024:05:12 14:30:22")});
+    const QStringList undated =
+        hardLinkedPhoto(QStringLiteral("undated.jpg"), {QStringLiteral("-IPTC:Keywords=old")});
+    QFile file(undated[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(10, 0)), QFileDevice::FileModificationTime));
+    file.close();
+    const platform::FileIdentity datedFile = platform::fileIdentity(dated[0]);
+
+    appendAndShiftOneHour(dated + undated, true);
+
+    const QStringList all = dated + undated;
+    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(all);
+    for (const QString& name : all) {
+        EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), QJsonValue(QJsonArray({"old", "dup"})))
+            << name.toStdString();
+        EXPECT_FALSE(QFile::exists(name + QStringLiteral("_original")));
+    }
+    for (const QString& name : dated) {
+        EXPECT_EQ(tags.value(name).value("ExifIFD:DateTimeOriginal"), "2024:05:12 15:30:22");
+        EXPECT_EQ(modified(name), QStringLiteral("2024-05-12 15:30:22"));
+        EXPECT_EQ(platform::fileIdentity(name), datedFile);
+    }
+    for (const QString& name : undated)
+        EXPECT_EQ(modified(name), QStringLiteral("2020-01-01 11:00:00"));
+    EXPECT_EQ(writesLogged(), 2);
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Processing finished. 4 file(s) processed."));
+}
+
+// Kept as "_original", the first name's old file goes aside and the name gets a new file; the other
+// name still holds the old file and is written on its own, from its own tags.
+TEST_F(FileList, TwoHardLinksOfAPhotoAreEachWrittenWhenTheOriginalIsKept) {
+    const QStringList names = hardLinkedPhoto(
+        QStringLiteral("beach.jpg"),
+        {QStringLiteral("-IPTC:Keywords=old"), QStringLiteral("-DateTimeOriginal=2024:05:12 14:30:22")});
+    EXPECT_TRUE(drop(names));
+    EXPECT_EQ(rows(), names);
+
+    appendAndShiftOneHour(names, false);
+
+    const QStringList originals{names[0] + QStringLiteral("_original"),
+                                names[1] + QStringLiteral("_original")};
+    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(names + originals);
+    for (const QString& name : names) {
+        EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), QJsonValue(QJsonArray({"old", "dup"})))
+            << name.toStdString();
+        EXPECT_EQ(tags.value(name).value("ExifIFD:DateTimeOriginal"), "2024:05:12 15:30:22");
+        EXPECT_EQ(modified(name), QStringLiteral("2024-05-12 15:30:22"));
+    }
+    for (const QString& original : originals) {
+        EXPECT_EQ(tags.value(original).value("IPTC:Keywords"), "old") << original.toStdString();
+        EXPECT_EQ(tags.value(original).value("ExifIFD:DateTimeOriginal"), "2024:05:12 14:30:22");
+    }
+    EXPECT_EQ(platform::fileIdentity(originals[0]), platform::fileIdentity(originals[1]));
+    EXPECT_NE(platform::fileIdentity(names[0]), platform::fileIdentity(names[1]));
+    EXPECT_EQ(writesLogged(), 2);
+    EXPECT_EQ(window->ProcInfo->text(), QStringLiteral("Processing finished. 2 file(s) processed."));
 }
 
 TEST_F(FileList, DropsAreRefusedWhileABatchRuns) {

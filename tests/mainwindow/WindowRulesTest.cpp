@@ -52,8 +52,9 @@ TEST(FileListRules, SortedByExactTextWithoutEmptiesOrRepeats) {
         EXPECT_EQ(filelist::sortedWithoutRepeats(c.paths), c.expected) << c.paths.join(u' ').toStdString();
 }
 
-// Paths that lead to one file (through a linked folder, a linked file or a second hard link) are one
-// entry, the path that came first; paths to no file are one only when their text is.
+// Paths that lead to one name of a file (through a linked folder or a linked file) are one entry, the
+// path that came first; a second hard link is a name of its own; paths to no file are one only when
+// their text is.
 TEST(FileListRules, PathsToTheSameFileAreOneEntryByTheFirstPath) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -79,7 +80,7 @@ TEST(FileListRules, PathsToTheSameFileAreOneEntryByTheFirstPath) {
         {{at("real/a.jpg"), at("linked/a.jpg")}, {at("real/a.jpg")}},
         {{at("linked/a.jpg"), at("real/b.jpg"), at("real/a.jpg"), at("alias.jpg")},
          {at("linked/a.jpg"), at("real/b.jpg")}},
-        {{at("hard.jpg"), at("real/b.jpg")}, {at("hard.jpg")}},
+        {{at("real/b.jpg"), at("hard.jpg"), at("linked/b.jpg")}, {at("hard.jpg"), at("real/b.jpg")}},
         {{at("real/gone.jpg"), at("linked/gone.jpg"), at("real/gone.jpg")},
          {at("linked/gone.jpg"), at("real/gone.jpg")}},
     };
