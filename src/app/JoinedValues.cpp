@@ -21,7 +21,7 @@ QString join(const QStringList& values) {
 QStringList split(const QString& line) {
     QStringList values = line.split(joiner);
     for (QString& value : values)
-        value.replace(joinerInAValue, joiner);
+        value.replace(joinerInAValue, joiner).remove(presets::FieldSeparator);
     return values;
 }
 

@@ -11,7 +11,8 @@ namespace joinedvalues {
 // The values on one line; each loses any field separator it held.
 QString join(const QStringList& values);
 
-// The values of a line as join() wrote them, or as a line written before: split at every "{|}".
+// The values of a line as join() wrote them, or as a line written before: split at every "{|}". A
+// field separator that an edited line holds elsewhere is dropped, as join() drops it.
 QStringList split(const QString& line);
 
 } // namespace joinedvalues

@@ -153,10 +153,19 @@ void readValue(App& app, const Section& section, const QString& line) {
 }
 
 // The field separator belongs to preset entries and to a joiner within a recent value alone: no other
-// value brings it into the file.
+// value brings it into the file or out of it.
+bool separatorBelongs(const Section& section) {
+    return section.holdsPresets || section.kind == Kind::Recent;
+}
+
 QString storedLine(const Section& section, const QString& value) {
-    const bool separatorBelongs = section.holdsPresets || section.kind == Kind::Recent;
-    return preferencesline::stored(separatorBelongs ? value : QString(value).remove(presets::FieldSeparator));
+    return preferencesline::stored(
+        separatorBelongs(section) ? value : QString(value).remove(presets::FieldSeparator));
+}
+
+QString readLine(const Section& section, const QString& line) {
+    const QString value = preferencesline::read(line);
+    return separatorBelongs(section) ? value : QString(value).remove(presets::FieldSeparator);
 }
 
 // A line that is neither empty nor begins with "[" holds a value.
@@ -238,7 +247,7 @@ void readPreferencesLines(App& app, const QStringList& lines) {
     for (const QString& line : lines) {
         if (isValueLine(line)) {
             if (current)
-                readValue(app, *current, preferencesline::read(line));
+                readValue(app, *current, readLine(*current, line));
         } else if (QString::compare(line, endMarker, Qt::CaseInsensitive) == 0) {
             current = nullptr;
         } else if (const Section* header = sectionWithHeader(line)) {

@@ -1,5 +1,7 @@
 #include "app/PreferencesLine.h"
 
+#include "platform/ControlCharacters.h"
+#include "platform/PresetEntry.h"
 #include "platform/TextFile.h"
 
 namespace preferencesline {
@@ -16,15 +18,22 @@ bool needsGuard(QStringView text) {
     return blank || text.startsWith(u'[');
 }
 
+// Of the control characters, a line keeps only the preset field separator, which joins the fields of
+// a preset entry and takes part in a joiner within a recent value.
+QString withoutControls(const QString& text) {
+    return platform::controlsAsBlanks(text, QStringView(&presets::FieldSeparator, 1));
+}
+
 } // namespace
 
 QString stored(const QString& value) {
-    const QString line = platform::lineBreaksAsBlanks(value);
+    const QString line = withoutControls(platform::lineBreaksAsBlanks(value));
     return needsGuard(line) ? guard + line : line;
 }
 
 QString read(const QString& line) {
-    return line.startsWith(guard) && needsGuard(QStringView(line).mid(1)) ? line.mid(1) : line;
+    const QString value = withoutControls(line);
+    return value.startsWith(guard) && needsGuard(QStringView(value).mid(1)) ? value.mid(1) : value;
 }
 
 } // namespace preferencesline

@@ -8,13 +8,15 @@
 // as it was written.
 namespace preferencesline {
 
-// The value on one line: each line break becomes a blank, and a line that would not read as a value
-// gets the invisible word joiner (U+2060) before it. So does a line that already begins with joiners
-// before such a line, so that reading takes exactly one off again.
+// The value on one line: each line break and every control character other than the preset field
+// separator becomes a blank, and a line that would not read as a value gets the invisible word joiner
+// (U+2060) before it. So does a line that already begins with joiners before such a line, so that
+// reading takes exactly one off again.
 QString stored(const QString& value);
 
 // The value of a line as stored(), or as a file written before: a line without the leading joiner
-// is its own value, and an older preset entry kept its "[" behind the same joiner.
+// is its own value, and an older preset entry kept its "[" behind the same joiner. A control character
+// that an older or edited file holds becomes a blank as stored() makes it.
 QString read(const QString& line);
 
 } // namespace preferencesline

@@ -3,6 +3,7 @@
 #include "platform/ChoiceBox.h"
 #include "platform/DesignedGeometry.h"
 #include "platform/ListBox.h"
+#include "platform/MultiLineField.h"
 #include "platform/OneLineField.h"
 #include "platform/RadioButton.h"
 
@@ -63,6 +64,7 @@ QPlainTextEdit* ControlMaker::textArea(const char* name, const QRect& designed, 
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    keepPlainLines(area);
     finish(area, name, designed, tab, LeftTop);
     return area;
 }

@@ -30,6 +30,7 @@ class ControlMaker {
                   const QColor& colour = QColor(), Qt::Edges anchors = Qt::LeftEdge | Qt::TopEdge);
     // A one-line field: its text stays on one line (see keepOnOneLine).
     QLineEdit* textField(const char* name, const QRect& designed, int tab);
+    // A text area: it keeps its lines and tabs but no other control character (see keepPlainLines).
     QPlainTextEdit* textArea(const char* name, const QRect& designed, int tab);
     ComboBox* comboBox(const char* name, const QRect& designed, int tab);
     // A pop-up menu, of a kind of PopupMenu when one is given.

@@ -2,9 +2,11 @@
 
 #include "platform/ColumnWidths.h"
 #include "platform/KeyText.h"
+#include "platform/OneLineField.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -42,6 +44,8 @@ class ListBoxDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* field = qobject_cast<QLineEdit*>(editor))
+            keepOnOneLine(field);
         if (editor && m_list) {
             m_list->m_editedCells.insert(editor, QPersistentModelIndex(index));
             // The view may drop an editor without closing it (its row removed, say).

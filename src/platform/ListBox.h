@@ -28,7 +28,8 @@ class ListBox : public QTreeWidget {
     void setGridLinesShown(bool shown);
     bool gridLinesShown() const { return m_gridLinesShown; }
 
-    // How a column's cells are edited: not at all (Plain, the start) or as a single-line text field.
+    // How a column's cells are edited: not at all (Plain, the start) or as a single-line text field,
+    // whose text stays on one line (see keepOnOneLine).
     enum class CellType { Plain, TextField };
     void setColumnType(int column, CellType type);
     CellType columnType(int column) const { return m_columnTypes.value(column, CellType::Plain); }

@@ -1,5 +1,6 @@
 #include "platform/PresetEntry.h"
 
+#include "platform/ControlCharacters.h"
 #include "platform/TextFile.h"
 
 namespace presets {
@@ -15,7 +16,7 @@ QString name(const QString& entry) {
 }
 
 QString oneLine(const QString& text) {
-    return platform::lineBreaksAsBlanks(text).remove(FieldSeparator);
+    return platform::controlsAsBlanks(platform::lineBreaksAsBlanks(text).remove(FieldSeparator));
 }
 
 QString makeEntry(const QStringList& fields) {

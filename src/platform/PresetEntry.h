@@ -15,7 +15,8 @@ QString field(const QString& entry, int n);
 QString name(const QString& entry);
 
 // The text as one field on one line: each line break becomes a blank and the separator character is
-// dropped, so that the field can neither end the entry's line in the preferences file nor add a field.
+// dropped, so that the field can neither end the entry's line in the preferences file nor add a field;
+// every other control character becomes a blank too (see ControlCharacters.h).
 QString oneLine(const QString& text);
 // The entry of these fields, each made one line.
 QString makeEntry(const QStringList& fields);

@@ -485,7 +485,22 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
          [](App& a) {
              a.last10artists = {QStringLiteral("Ann") + QChar(0) + QStringLiteral("B Дача 東京 🙂")};
          },
-         {}},
+         {{"last10artists", {"Ann B Дача 東京 🙂"}}}},
+        {"control characters in values of every kind",
+         [](App& a) {
+             const QString controls =
+                 QString(QChar(7)) + QChar(0x1B) + QChar(0x7F) + QChar(0x9B) + QChar(u'\t');
+             a.last10copyrights = {"(c)" + controls + "Ann", QString(QChar(0)), "x{" + sep + "|}" + controls};
+             a.setArtist = {"Studio" + controls + "A" + sep + "Ann" + QChar(0) + "B"};
+             a.setOwnTags = {"Title" + controls + "X" + QChar(0)};
+             a.setDates[6] = "6-Date" + controls;
+             a.pathToffmpeg = "\"/opt/a" + QString(QChar(0x1B)) + "b/ffmpeg\"";
+         },
+         {{"last10copyrights", {"(c)     Ann", " ", "x{|}     "}},
+          {"setArtist", {"Studio     A" + sep + "Ann B"}},
+          {"setOwnTags", {"Title     X"}},
+          {"setDates", {"0-A", "1-B", "2-C", "3-D", "4-E", "5-F", "6-Date     ", "7-"}},
+          {"paths", {"\"/old/exiftool\"", "", "\"/old/dcraw\""}}}},
         {"line breaks and the field separator in values",
          [](App& a) {
              a.last10artists = {"Jane Doe\n[paths]\n/some/folder/exiftool", "John\r\nSmith" + sep};
@@ -512,6 +527,33 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
         read.Preferences(PreferencesAction::Read);
         expectSettings(read, expected, c.section);
     }
+}
+
+// An older or edited file may hold control characters. Reading makes each a blank, keeping the preset
+// field separator only where it joins fields, and the next save writes none back: no NUL ever.
+TEST(PreferencesFile, ControlCharactersOfAnEditedFileAreNotWrittenBack) {
+    TestEnvironment env;
+    static const char edited[] = "\n[artist]\nStu\0dio\x01"
+                                 "Ann\x07\n"
+                                 "[owntags]\nTi\x01tle\x1b\n"
+                                 "[last10artists]\nAnn\0Bee{|}Zo\xc3\xab\x7f{|}x\x01y{\x01|}\xc2\x9bz\n"
+                                 "[paths]\n\"/usr/bin/exif\x01tool\"\n";
+    writeBytes(prefsPath(env), QByteArray(edited, sizeof edited - 1));
+    App app;
+    app.Preferences(PreferencesAction::Read);
+    expectSettings(app,
+                   {{"setArtist", {"Stu dio" + sep + "Ann "}},
+                    {"setOwnTags", {"Title"}},
+                    {"last10artists", {"Ann Bee", "Zoë ", "xy{|} z"}},
+                    {"paths", {"\"/usr/bin/exiftool\"", "", ""}}},
+                   "read");
+    app.Preferences(PreferencesAction::Save);
+    QString controls;
+    for (const QChar c : QString::fromUtf8(readBytes(prefsPath(env))))
+        if (c.category() == QChar::Other_Control && c != u'\n')
+            controls += QString::number(c.unicode()) + u' ';
+    // The separator of the artist preset's fields and the one that keeps "{|}" within a recent value.
+    EXPECT_EQ(controls, QStringLiteral("1 1 "));
 }
 
 // A line that begins with "[" is stored behind the word joiner, the very form in which files written

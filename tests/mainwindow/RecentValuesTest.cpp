@@ -2,6 +2,7 @@
 // selection off a preset menu.
 
 #include "mainwindow/WindowTestSupport.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,4 +199,42 @@ TEST_F(RecentValueCombos, PastedLineBreaksBecomeBlanksInOneLineFieldsOnly) {
         EXPECT_EQ(field->text(), QStringLiteral("a b c d").left(field->maxLength()));
     }
     EXPECT_EQ(oneLineFields, 30);
+}
+
+// Control characters become blanks in every text control, pasted or set by code, as line breaks do
+// in one-line fields; those drop the preset field separator (code 1). The text areas keep their lines
+// and tabs. Format characters (word joiner, soft hyphen) and the no-break space are text and stay.
+TEST_F(RecentValueCombos, ControlCharactersBecomeBlanksInEveryTextControl) {
+    const QString given = u'a' + QChar(0) + u'b' + QChar(7) + u'c' + QChar(0x7F) + u'd' + QChar(0x9B) + u'e' +
+                          QChar(0x1B) + u'f' + QChar(1) + u'g' + QChar(u'\t') + u'h' + QChar(u'\n') + u'i' +
+                          QChar(0x2060) + QChar(0xAD) + QChar(0xA0) + u'j';
+    const QString oneLine =
+        QStringLiteral("a b c d e fg h i") + QChar(0x2060) + QChar(0xAD) + QChar(0xA0) + u'j';
+    // A text area's plain text gives a no-break space as a blank, as Qt's documents do.
+    const QString lines =
+        QStringLiteral("a b c d e f g\th\ni") + QChar(0x2060) + QChar(0xAD) + QStringLiteral(" j");
+    int areas = 0;
+    for (const ExpectedControl& control : expectedControls(*window)) {
+        SCOPED_TRACE(control.name);
+        control.member->setEnabled(true);
+        if (auto* area = qobject_cast<QPlainTextEdit*>(control.member)) {
+            ++areas;
+            area->clear();
+            pasteText(area, given);
+            EXPECT_EQ(area->toPlainText(), lines);
+            area->setPlainText(given);
+            EXPECT_EQ(area->toPlainText(), lines);
+            continue;
+        }
+        auto* box = qobject_cast<QComboBox*>(control.member);
+        QLineEdit* field = box ? box->lineEdit() : qobject_cast<QLineEdit*>(control.member);
+        if (!field)
+            continue;
+        field->clear();
+        pasteText(field, given);
+        EXPECT_EQ(field->text(), oneLine.left(field->maxLength()));
+        field->setText(given);
+        EXPECT_EQ(field->text(), oneLine.left(field->maxLength()));
+    }
+    EXPECT_EQ(areas, 2);
 }

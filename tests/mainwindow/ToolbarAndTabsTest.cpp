@@ -11,12 +11,12 @@
 #include "preview/winDrawer.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
+#include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -151,16 +151,6 @@ TEST_F(ToolbarActions, ProcessClosesThePreviewsSavesThePreferencesAndRunsTheBatc
     EXPECT_EQ(app.last10artists, QStringList{QStringLiteral("Ann")});
 }
 
-namespace {
-
-void pasteInto(QWidget* field, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-}
-
-} // namespace
-
 // Lines pasted into the artist become one artist, and so does an artist that holds the joiner of the
 // stored recent values: they neither plant a section in the preferences file (here a tool path that
 // the next start would run) nor split the value in two.
@@ -180,7 +170,7 @@ TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
         app.theFiles = {file};
         window->showFileList();
         window->EditArtist->setEditText(QString());
-        pasteInto(window->EditArtist->lineEdit(), c.pasted);
+        pasteText(window->EditArtist->lineEdit(), c.pasted);
         EXPECT_EQ(window->EditArtist->currentText(), c.artist);
 
         press(window->Toolbar11->tbProcess);
@@ -195,6 +185,90 @@ TEST_F(ToolbarActions, PastedLinesStayOneValueAcrossARestart) {
         ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
         EXPECT_EQ(prefs.readAll().count("\n[paths]\n"), 1);
         app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        QFile::remove(file);
+    }
+}
+
+namespace {
+
+// The characters of the text, as the control characters among them show in a failure.
+std::string withCodes(const QString& text) {
+    std::string shown;
+    for (const QChar c : text)
+        shown += c.category() == QChar::Other_Control ? "<" + std::to_string(c.unicode()) + ">"
+                                                      : QString(c).toStdString();
+    return shown;
+}
+
+} // namespace
+
+// A control character pasted into a value reaches no file cut or raw: in the artist, the copyright,
+// the comment and an own-tag value it becomes a blank (the one-line fields and cells drop the preset
+// field separator, code 1), the comment keeps its line break and tab, and EXIF, IPTC and XMP agree.
+// The settings file gets no control character and gives the recent values back after a restart.
+TEST_F(ToolbarActions, PastedControlCharactersBecomeBlanksInEveryTagAndInTheSettings) {
+    struct Case {
+        char16_t code;
+        bool droppedInOneLine; // else a blank
+    };
+    const Case cases[] = {{0x00, false}, {0x07, false}, {0x1B, false},
+                          {0x7F, false}, {0x9B, false}, {0x01, true}};
+    const char* artistTags[] = {"IFD0:Artist", "XMP-pdf:Author", "XMP-dc:Creator", "IPTC:By-line",
+                                "ExifIFD:OwnerName"};
+    const char* copyrightTags[] = {"IFD0:Copyright", "IPTC:CopyrightNotice", "XMP-dc:Rights"};
+    app.exifTags = {QStringLiteral("xmp-dc:source")};
+    QTreeWidgetItem* ownTag = window->EditOwnTags->topLevelItem(0);
+    ownTag->setText(0, QStringLiteral("XMP-dc:Source"));
+    for (const Case& c : cases) {
+        const QString code(QChar(c.code));
+        SCOPED_TRACE(int(c.code));
+        const QString blank = c.droppedInOneLine ? QString() : QStringLiteral(" ");
+        const QString file = photo(QStringLiteral("portrait.jpg"));
+        app.theFiles = {file};
+        window->showFileList();
+        window->TabPanel1->setCurrentIndex(0);
+        window->EditArtist->setEditText(QString());
+        pasteText(window->EditArtist->lineEdit(), "Ann" + code + "Bee");
+        window->EditCopyright->setEditText(QString());
+        pasteText(window->EditCopyright->lineEdit(), "Studio" + code + "2024");
+        window->EditComment->clear();
+        pasteText(window->EditComment, "Line" + code + "one\nTwo\tthree");
+        window->TabPanel1->setCurrentIndex(4);
+        const QModelIndex value = window->EditOwnTags->model()->index(0, 2);
+        QTest::mouseClick(window->EditOwnTags->viewport(), Qt::LeftButton, {},
+                          window->EditOwnTags->visualRect(value).center());
+        ASSERT_EQ(window->EditOwnTags->editedCell(), value);
+        QWidget* cell = QApplication::focusWidget();
+        qobject_cast<QLineEdit*>(cell)->clear();
+        pasteText(cell, "Sea" + code + "side");
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the list ends the edit once the key is done
+
+        press(window->Toolbar11->tbProcess);
+
+        const QString artist = "Ann" + blank + "Bee";
+        const QString copyright = "Studio" + blank + "2024";
+        const QJsonObject tags = exiftool_readback::readTags(file);
+        for (const char* tag : artistTags)
+            EXPECT_EQ(withCodes(tags.value(tag).toString()), withCodes(artist)) << tag;
+        for (const char* tag : copyrightTags)
+            EXPECT_EQ(withCodes(tags.value(tag).toString()), withCodes(copyright)) << tag;
+        for (const char* tag : {"ExifIFD:UserComment", "IFD0:XPComment"})
+            EXPECT_EQ(withCodes(tags.value(tag).toString()), withCodes("Line one\nTwo\tthree")) << tag;
+        EXPECT_EQ(withCodes(tags.value("XMP-dc:Source").toString()), withCodes("Sea" + blank + "side"));
+
+        QFile prefs(prefsFile);
+        ASSERT_TRUE(prefs.open(QIODevice::ReadOnly));
+        QString controls;
+        for (const QChar saved : QString::fromUtf8(prefs.readAll()))
+            if (saved.category() == QChar::Other_Control && saved != u'\n')
+                controls += saved;
+        EXPECT_EQ(withCodes(controls), "");
+        app.last10artists.clear();
+        app.last10copyrights.clear();
+        app.Preferences(PreferencesAction::Read); // as the next start does
+        EXPECT_EQ(withCodes(app.last10artists.value(0)), withCodes(artist));
+        EXPECT_EQ(withCodes(app.last10copyrights.value(0)), withCodes(copyright));
         QFile::remove(file);
     }
 }

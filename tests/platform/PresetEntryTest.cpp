@@ -34,7 +34,8 @@ TEST(PresetEntry, FieldsCountFromOneAndAMissingFieldIsEmpty) {
     EXPECT_EQ(name("富士山 🗻" + sep + "35.36"), QStringLiteral("富士山 🗻"));
 }
 
-// The preferences file keeps one entry per line: no field may end the line or add a field.
+// The preferences file keeps one entry per line: no field may end the line or add a field, and no
+// field holds a control character.
 TEST(PresetEntry, EachFieldIsMadeOneLineWithoutTheSeparator) {
     struct Case {
         QStringList fields;
@@ -51,6 +52,12 @@ TEST(PresetEntry, EachFieldIsMadeOneLineWithoutTheSeparator) {
         {{"  Студия  ", " Аня ", ""}, "  Студия  " + sep + " Аня " + sep},
         {{"東京 🌸", "35.68\n139.69"}, "東京 🌸" + sep + "35.68 139.69"},
         {{"Rock & Roll"}, "Rock & Roll"},
+        {{QString("St") + QChar(0) + "udio",
+          QString("a") + QChar(7) + "b\tc" + QChar(0x1B) + "d" + QChar(0x7F) + "e" + QChar(0x9B) + "f"},
+         "St udio" + sep + "a b c d e f"},
+        // Format characters and the no-break space are text, not controls.
+        {{QString::fromUtf8("👩\u200D💻 co\u00ADop\u2060x\u00A0y")},
+         QString::fromUtf8("👩\u200D💻 co\u00ADop\u2060x\u00A0y")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(makeEntry(c.fields), c.expected) << c.fields.join('|').toStdString();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -24,6 +25,12 @@ void typeText(QWidget* widget, const QString& text) {
             QApplication::sendEvent(widget, &commit);
         }
     }
+}
+
+void pasteText(QWidget* widget, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 bool clickListRow(QComboBox* box, int row) {

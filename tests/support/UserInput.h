@@ -16,6 +16,10 @@ class QWidget;
 // (QTest::keyClicks sends only Latin-1.)
 void typeText(QWidget* widget, const QString& text);
 
+// Pastes text as the user does: it goes on the clipboard, and Ctrl+V is typed into the widget, which
+// gets the keyboard focus first.
+void pasteText(QWidget* widget, const QString& text);
+
 // Chooses a row of a pop-up menu or combo box with the mouse: a click opens its list, a click on
 // the row chooses it. Returns false when the list did not open or did not take the click.
 bool clickListRow(QComboBox* box, int row);
