@@ -125,10 +125,15 @@ IptcCharsetArguments iptcCharsetArguments(const QStringList& assignments,
         return {writesBeyondAscii ? kDeclareUtf8 : QStringList(), {}};
     case IptcStorage::UnmarkedUtf8:
         return {writesBeyondAscii ? kDeclareUtf8 : kReadAsUtf8, {}};
+    // ExifTool writes the new text in the file's own character set, which must then hold it.
     case IptcStorage::Latin:
-        if (anyValueBeyond(iptc, writing, isWindowsLatin))
-            return convertingCopy(iptc, file);
-        return {};
+        return anyValueBeyond(iptc, writing, isWindowsLatin) ? convertingCopy(iptc, file)
+                                                             : IptcCharsetArguments{};
+    case IptcStorage::MarkedIsoLatin:
+        return anyValueBeyond(iptc, writing, isIsoLatin) ? convertingCopy(iptc, file)
+                                                         : IptcCharsetArguments{};
+    case IptcStorage::MarkedOther:
+        return writesBeyondAscii ? convertingCopy(iptc, file) : IptcCharsetArguments{};
     }
     return {};
 }

@@ -22,9 +22,13 @@ struct IptcCharsetArguments {
 //   programs write it): CodedCharacterSet UTF-8 when text beyond ASCII is written; ExifTool then
 //   writes the new text in UTF-8, and the stored text reads right. When text beyond ASCII is only
 //   removed ("-="), ExifTool is told to read the IPTC as UTF-8, so that the values compare;
-// - a file with Latin-1 text: when text beyond Latin-1 is written, CodedCharacterSet UTF-8 and a copy
-//   of the file's IPTC values onto themselves, which converts them. Otherwise none: ExifTool writes
-//   the new text in Latin-1 too.
+// - a file with Latin-1 text and no CodedCharacterSet: when text beyond Windows Latin-1 is written,
+//   CodedCharacterSet UTF-8 and a copy of the file's IPTC values onto themselves, which converts
+//   them. Otherwise none: ExifTool writes the new text in Windows Latin-1 too;
+// - a file whose CodedCharacterSet names another character set: ExifTool writes new text there as
+//   without a marker (or, for a coding it does not handle, as the UTF-8 it is given), so the file is
+//   converted as above for any text that would not read right under its marker: beyond the letters
+//   and signs of ISO 8859-1 when the marker says ISO 8859-1, beyond ASCII otherwise.
 //
 // The copy leaves out the IPTC list tags (keywords, by-line...) that the assignments write, and the
 // single-value tags that they add to or remove from: ExifTool then keeps the stored values as they

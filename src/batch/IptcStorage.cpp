@@ -38,10 +38,36 @@ bool isAsciiOnly(const QByteArray& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
 }
 
-IptcStorage formOf(const QJsonObject& iptcTags) {
+// The marker as ExifTool shows it: "UTF8" for UTF-8, else its escape sequences ("ESC . A",
+// "ESC ( B, ESC - A"); empty when the file has none.
+QString markerOf(const QJsonObject& iptcTags) {
     const QJsonValue marker = iptcTags.value(QStringLiteral("CodedCharacterSet"));
-    if (!marker.isUndefined())
-        return bytesOf(marker) == "UTF8" ? IptcStorage::MarkedUtf8 : IptcStorage::Latin;
+    return marker.isUndefined() ? QString() : QString::fromUtf8(bytesOf(marker));
+}
+
+// A marker made of designations of ISO 8859-1 (to any of the four sets G0 to G3) and of ASCII,
+// with at least one of ISO 8859-1.
+bool marksIsoLatin(const QString& marker) {
+    static const QStringList isoLatin{QStringLiteral("ESC , A"), QStringLiteral("ESC - A"),
+                                      QStringLiteral("ESC . A"), QStringLiteral("ESC / A")};
+    const QStringList designations = marker.split(QStringLiteral(", "));
+    return std::any_of(designations.begin(), designations.end(),
+                       [](const QString& designation) { return isoLatin.contains(designation); }) &&
+           std::all_of(designations.begin(), designations.end(), [](const QString& designation) {
+               return isoLatin.contains(designation) || designation == QStringLiteral("ESC ( B");
+           });
+}
+
+IptcStorage markedForm(const QString& marker) {
+    if (marker == QStringLiteral("UTF8"))
+        return IptcStorage::MarkedUtf8;
+    return marksIsoLatin(marker) ? IptcStorage::MarkedIsoLatin : IptcStorage::MarkedOther;
+}
+
+IptcStorage formOf(const QJsonObject& iptcTags) {
+    const QString marker = markerOf(iptcTags);
+    if (!marker.isEmpty())
+        return markedForm(marker);
     bool beyondAscii = false;
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
         if (tag.key() == QStringLiteral("SourceFile"))
@@ -55,9 +81,11 @@ IptcStorage formOf(const QJsonObject& iptcTags) {
     return beyondAscii ? IptcStorage::UnmarkedUtf8 : IptcStorage::Plain;
 }
 
-// ExifTool reads IPTC text as UTF-8 only under the marker.
-QString textOf(const QByteArray& value, IptcStorage form) {
-    return form == IptcStorage::MarkedUtf8 ? QString::fromUtf8(value) : fromWindowsLatin(value);
+// ExifTool reads IPTC text as UTF-8 under the UTF-8 marker, and passes on the bytes as they are
+// under a marker of a coding that it does not handle ("ESC %" but UTF-8's); else as Windows Latin-1,
+// under any other marker too.
+bool readsAsUtf8(const QString& marker) {
+    return marker == QStringLiteral("UTF8") || marker.startsWith(QStringLiteral("ESC %"));
 }
 
 // A listed file whose place a folder, a pipe or a device has taken since the run began: ExifTool
@@ -72,12 +100,13 @@ bool takenByAnotherKind(const QString& file) {
 
 StoredIptc storedIptcOf(const QJsonObject& iptcTags) {
     StoredIptc stored{formOf(iptcTags)};
+    const bool utf8 = readsAsUtf8(markerOf(iptcTags));
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
         if (tag.key() == QStringLiteral("SourceFile"))
             continue;
         QStringList& values = stored.values[tag.key()];
         for (const QByteArray& value : valuesOf(tag.value()))
-            values << textOf(value, stored.form);
+            values << (utf8 ? QString::fromUtf8(value) : fromWindowsLatin(value));
     }
     return stored;
 }

@@ -9,12 +9,17 @@
 
 namespace batch {
 
-// How a file stores its IPTC text, as far as a write of new text has to care.
+// How a file stores its IPTC text, as far as a write of new text has to care. Under any
+// CodedCharacterSet but UTF-8, ExifTool writes new text in Windows Latin-1 (or, behind a marker of a
+// coding it does not handle, "ESC %" but UTF-8, as the bytes it is given), whatever the marker says.
 enum class IptcStorage {
-    Plain,        // no IPTC, or only ASCII text: every character set reads it alike
-    MarkedUtf8,   // CodedCharacterSet says UTF-8
-    UnmarkedUtf8, // no CodedCharacterSet, but every value is valid UTF-8 (as many programs write)
-    Latin,        // no CodedCharacterSet and values that are no UTF-8, or another character set named
+    Plain,          // no IPTC, or only ASCII text and no marker: every character set reads it alike
+    MarkedUtf8,     // CodedCharacterSet says UTF-8
+    UnmarkedUtf8,   // no CodedCharacterSet, but every value is valid UTF-8 (as many programs write)
+    Latin,          // no CodedCharacterSet and values that are no UTF-8: taken as Windows Latin-1
+    MarkedIsoLatin, // CodedCharacterSet says ISO 8859-1, which has control codes where Windows
+                    // Latin-1 has the characters of the bytes 0x80 to 0x9F
+    MarkedOther,    // CodedCharacterSet names another character set: only ASCII is sure to read right
 };
 
 // What a write of new text needs to know of a file's IPTC.

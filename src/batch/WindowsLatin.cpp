@@ -24,6 +24,11 @@ bool isWindowsLatin(QChar c) {
            std::end(kHighControlRange);
 }
 
+bool isIsoLatin(QChar c) {
+    const char16_t code = c.unicode();
+    return code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+}
+
 QString fromWindowsLatin(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace batch;
@@ -190,7 +191,8 @@ TEST_F(IptcText, UntouchedValuesReadBackUnchangedInEveryStoredForm) {
 // The differential table: for every stored form, argument set and new text, what the run leaves in
 // the file's IPTC must be what ExifTool itself makes of the same arguments once the file's IPTC is in
 // UTF-8 under the marker (ExifTool's own conversion, then the arguments without any character-set
-// step). The files go through a few ExifTool runs of many files each, so the table takes seconds.
+// step). A file left under a marker other than UTF-8 gets no byte that the marker forbids. The files
+// go through a few ExifTool runs of many files each, so the table takes seconds.
 namespace {
 
 const QString kExiftool = QStringLiteral("/usr/bin/exiftool");
@@ -199,17 +201,37 @@ struct TableForm {
     const char* name;
     const char* fileName;
     bool holdsIptc;
-    QStringList storeOptions; // how another program wrote the IPTC
+    QString marker;           // the CodedCharacterSet as ExifTool shows it; empty: none
+    QStringList storeOptions; // how another program wrote the IPTC, besides the marker
     QStringList readOptions;  // how a reader that knows the form reads it
 };
 
+// A marker other than UTF-8: ExifTool reads and writes the text behind it as Windows Latin-1, or
+// leaves the bytes as they are for a coding it does not handle ("ESC %" but UTF-8).
 const QList<TableForm> kTableForms{
-    {"no IPTC", "none.jpg", false, {}, {}},
-    {"UTF-8 with the marker", "marked.jpg", true, {"-IPTC:CodedCharacterSet=UTF8"}, {}},
-    {"UTF-8 without the marker", "unmarked.jpg", true, {"-charset", "iptc=UTF8"}, {"-charset", "iptc=UTF8"}},
-    {"Latin-1", "latin.jpg", true, {}, {}},
-    {"Latin-1 after a PNG's image data", "latin.png", true, {}, {}},
+    {"no IPTC", "none.jpg", false, {}, {}, {}},
+    {"UTF-8 with the marker", "marked.jpg", true, "UTF8", {}, {}},
+    {"UTF-8 without the marker",
+     "unmarked.jpg",
+     true,
+     {},
+     {"-charset", "iptc=UTF8"},
+     {"-charset", "iptc=UTF8"}},
+    {"Latin-1", "latin.jpg", true, {}, {}, {}},
+    {"Latin-1 after a PNG's image data", "latin.png", true, {}, {}, {}},
+    {"Latin-1 marked ESC . A", "iso.jpg", true, "ESC . A", {}, {}},
+    {"Latin-1 marked ESC - B (ISO 8859-2)", "other.jpg", true, "ESC - B", {}, {}},
+    {"UTF-8 marked ESC % / I (left untranslated)", "untranslated.jpg", true, "ESC % / I", {}, {}},
 };
+
+// Whether the byte means under the marker what ExifTool meant it to. ISO 8859-1 has control codes
+// where Windows Latin-1 has its letters 0x80 to 0x9F; of another character set, only ASCII is sure.
+bool markerAllows(const QString& marker, char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (marker == QStringLiteral("UTF8") || code < 0x80)
+        return true;
+    return marker == QStringLiteral("ESC . A") && code >= 0xA0;
+}
 
 const QStringList kStoredIptc{"-IPTC:City=Zürich",        "-IPTC:Sub-location=Harbour",
                               "-IPTC:By-line=José Nuñez", "-IPTC:By-line=Ann Lee",
@@ -229,6 +251,7 @@ struct NewText {
 const QList<NewText> kNewTexts{
     {"ASCII", "Harbour", "Dock", "sea", "Ann Lee"},
     {"Latin-1 letters", "Fjällbacka", "Økern", "Café", "José Nuñez"},
+    {"beyond ISO 8859-1 within Windows Latin-1", "Preis 5€ — “gut”", "„Dock“ …", "Café", "José Nuñez"},
     {"Cyrillic", "Гавань", "Дом", "Café", "José Nuñez"},
 };
 
@@ -322,7 +345,12 @@ struct TableCase {
     QString name;
     QString kestrolaFile;
     QString oracleFile;
+    bool writesOracle; // the first of the cases that share the oracle's file
 };
+
+// Each value read as the bytes stored, in hexadecimal after an "x".
+const QStringList kReadBytes{"-charset", "iptc=UTF8", "-api", "Filter=$_=\"x\".unpack(\"H*\",$_)",
+                             "-IPTC:all"};
 
 // Moves a PNG's text chunks (where ExifTool keeps IPTC) behind its image data, as some programs
 // write them.
@@ -361,8 +389,8 @@ class IptcTable : public ::testing::Test {
             ASSERT_TRUE(file.endsWith(".png") ? media_fixtures::makePng(file)
                                               : media_fixtures::makeJpeg(file));
             if (form.holdsIptc)
-                stores << QStringList{"-q", "-q", "-overwrite_original"} + form.storeOptions + kStoredIptc +
-                              QStringList{file};
+                stores << QStringList{"-q", "-q", "-overwrite_original"} + markerAssignment(form) +
+                              form.storeOptions + kStoredIptc + QStringList{file};
         }
         ASSERT_TRUE(exiftool_readback::runCommands(stores));
         ASSERT_TRUE(moveTextChunksBehindImageData(stored.filePath("latin.png")));
@@ -374,10 +402,16 @@ class IptcTable : public ::testing::Test {
                                     : form.readOptions.isEmpty() ? QJsonValue("Zürich")
                                                                  : QJsonValue("ZÃ¼rich");
             ASSERT_EQ(of.value("IPTC:City"), city) << form.name;
-            ASSERT_EQ(of.contains("IPTC:CodedCharacterSet"),
-                      form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"))
-                << form.name;
+            ASSERT_EQ(of.value("IPTC:CodedCharacterSet"), markerValue(form.marker)) << form.name;
         }
+    }
+
+    static QStringList markerAssignment(const TableForm& form) {
+        return form.marker.isEmpty() ? QStringList() : QStringList{"-IPTC:CodedCharacterSet=" + form.marker};
+    }
+
+    static QJsonValue markerValue(const QString& marker) {
+        return marker.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(marker);
     }
 
     // ExifTool's own conversion of each stored form's IPTC to UTF-8 under the marker.
@@ -393,25 +427,54 @@ class IptcTable : public ::testing::Test {
         ASSERT_TRUE(exiftool_readback::runCommands(conversions));
     }
 
+    // Stored forms that ExifTool converts to the same file share the oracle's file of each case.
     QList<TableCase> makeCases() {
         QList<TableCase> cases;
+        QHash<QByteArray, qsizetype> formConvertedAlike;
         for (qsizetype form = 0; form < kTableForms.size(); ++form) {
             const QString fileName = kTableForms[form].fileName;
             const QByteArray storedContent = contentOf(stored.filePath(fileName));
             const QByteArray convertedContent = contentOf(converted.filePath(fileName));
-            for (const ArgumentSet& set : kArgumentSets)
-                for (const NewText& text : kNewTexts) {
+            const qsizetype oracleForm = formConvertedAlike.value(convertedContent, form);
+            formConvertedAlike.insert(convertedContent, oracleForm);
+            for (qsizetype set = 0; set < kArgumentSets.size(); ++set)
+                for (qsizetype text = 0; text < kNewTexts.size(); ++text) {
                     const QString name = QStringLiteral("%1-%2").arg(cases.size()).arg(fileName);
+                    const QString oracleName = QStringLiteral("%1-%2-%3-%4")
+                                                   .arg(oracleForm)
+                                                   .arg(set)
+                                                   .arg(text)
+                                                   .arg(kTableForms[oracleForm].fileName);
                     TableCase table{
-                        form, tableForm(set, text),
-                        QStringLiteral("%1 | %2 | %3").arg(kTableForms[form].name, set.name, text.name),
-                        kestrola.filePath(name), oracle.filePath(name)};
+                        form,
+                        tableForm(kArgumentSets[set], kNewTexts[text]),
+                        QStringLiteral("%1 | %2 | %3")
+                            .arg(kTableForms[form].name, kArgumentSets[set].name, kNewTexts[text].name),
+                        kestrola.filePath(name),
+                        oracle.filePath(oracleName),
+                        oracleForm == form};
                     EXPECT_TRUE(media_fixtures::writeFile(table.kestrolaFile, storedContent));
-                    EXPECT_TRUE(media_fixtures::writeFile(table.oracleFile, convertedContent));
+                    if (table.writesOracle) {
+                        EXPECT_TRUE(media_fixtures::writeFile(table.oracleFile, convertedContent));
+                    }
                     cases << table;
                 }
         }
         return cases;
+    }
+
+    // The stored bytes of the files that the cases left under a marker other than UTF-8, and of the
+    // stored forms they came from.
+    QHash<QString, QJsonObject> bytesUnderOtherMarkers(const QList<TableCase>& cases,
+                                                       const QHash<QString, QJsonObject>& written) const {
+        QStringList files;
+        for (const TableCase& table : cases) {
+            const QJsonValue marker = written[table.kestrolaFile].value("IPTC:CodedCharacterSet");
+            if (!marker.isUndefined() && marker != QJsonValue("UTF8"))
+                files << table.kestrolaFile << stored.filePath(kTableForms[table.form].fileName);
+        }
+        files.removeDuplicates();
+        return exiftool_readback::readTagsOfFiles(files, kReadBytes);
     }
 
     static QByteArray contentOf(const QString& path) {
@@ -440,6 +503,32 @@ std::string shown(const QJsonObject& tags) {
     return QJsonDocument(tags).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// The stored bytes of each IPTC text value (the marker's own left out).
+QList<QByteArray> storedValues(const QJsonObject& bytesRead) {
+    QList<QByteArray> values;
+    for (auto tag = bytesRead.begin(); tag != bytesRead.end(); ++tag) {
+        if (tag.key() == "SourceFile" || tag.key() == "IPTC:CodedCharacterSet")
+            continue;
+        const QJsonArray items = tag.value().isArray() ? tag.value().toArray() : QJsonArray{tag.value()};
+        for (const QJsonValue& item : items)
+            values << QByteArray::fromHex(item.toString().mid(1).toLatin1());
+    }
+    return values;
+}
+
+// The values of a file still under the stored form's marker that hold a byte the marker forbids,
+// but for those the file held before the run.
+QList<QByteArray> forbiddenValues(const QString& marker, const QJsonObject& after,
+                                  const QJsonObject& before) {
+    const QList<QByteArray> storedBefore = storedValues(before);
+    QList<QByteArray> forbidden;
+    for (const QByteArray& value : storedValues(after))
+        if (!std::all_of(value.begin(), value.end(), [&](char byte) { return markerAllows(marker, byte); }) &&
+            !storedBefore.contains(value))
+            forbidden << value;
+    return forbidden;
+}
+
 } // namespace
 
 TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInUtf8) {
@@ -447,7 +536,7 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
     makeConvertedForms();
     ASSERT_FALSE(HasFatalFailure());
     const QList<TableCase> cases = makeCases();
-    ASSERT_EQ(cases.size(), 315); // 5 stored forms, 21 argument sets, 3 texts
+    ASSERT_EQ(cases.size(), 672); // 8 stored forms, 21 argument sets, 4 texts
 
     // Kestrola's side: each file's write command as a run builds it, its IPTC storage read as a run
     // reads it. ExifTool's side: the same command without the character-set step.
@@ -455,9 +544,11 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
     IptcStorageReader storage(kExiftool, shell);
     QStringList kestrolaFiles, oracleFiles, unmarkedUtf8Files;
     for (const TableCase& table : cases) {
+        const TableForm& form = kTableForms[table.form];
         kestrolaFiles << table.kestrolaFile;
-        oracleFiles << table.oracleFile;
-        if (!kTableForms[table.form].readOptions.isEmpty())
+        if (table.writesOracle)
+            oracleFiles << table.oracleFile;
+        if (!form.readOptions.isEmpty())
             unmarkedUtf8Files << table.kestrolaFile;
     }
     storage.expect(kestrolaFiles);
@@ -465,35 +556,49 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
     for (const TableCase& table : cases) {
         const RunArguments run = buildRunArguments(table.batchForm);
         kestrolaCommands << writeArgumentsFor(table.kestrolaFile, table.batchForm, run, {}, false, storage);
-        oracleCommands << exiftoolArguments(WriteOptions{false, true, false}, run, {}, table.oracleFile);
+        if (table.writesOracle)
+            oracleCommands << exiftoolArguments(WriteOptions{false, true, false}, run, {}, table.oracleFile);
     }
     ASSERT_TRUE(exiftool_readback::runCommands(kestrolaCommands + oracleCommands));
 
     const auto written = exiftool_readback::readTagsOfFiles(kestrolaFiles + oracleFiles, {"-IPTC:all"});
     const auto writtenAsUtf8 =
         exiftool_readback::readTagsOfFiles(unmarkedUtf8Files, {"-charset", "iptc=UTF8", "-IPTC:all"});
-    int agreeing = 0;
+    const auto bytesRead = bytesUnderOtherMarkers(cases, written);
+    int passing = 0;
     for (const TableCase& table : cases) {
         SCOPED_TRACE(table.name.toStdString());
         const TableForm& form = kTableForms[table.form];
-        const bool marked = written[table.kestrolaFile].contains("IPTC:CodedCharacterSet");
+        const QJsonValue markerAfter = written[table.kestrolaFile].value("IPTC:CodedCharacterSet");
         // A file left in UTF-8 without the marker is read as such.
         const QJsonObject kestrolaTags =
-            (!marked && !form.readOptions.isEmpty() ? writtenAsUtf8 : written).value(table.kestrolaFile);
+            (markerAfter.isUndefined() && !form.readOptions.isEmpty() ? writtenAsUtf8 : written)
+                .value(table.kestrolaFile);
         const QJsonObject expected = written.value(table.oracleFile);
         ASSERT_TRUE(kestrolaTags.contains("SourceFile") && expected.contains("SourceFile"));
-        EXPECT_EQ(shown(iptcValues(kestrolaTags)), shown(iptcValues(expected)));
+        const bool agrees = shown(iptcValues(kestrolaTags)) == shown(iptcValues(expected));
+        EXPECT_TRUE(agrees) << shown(iptcValues(kestrolaTags))
+                            << "\n  oracle: " << shown(iptcValues(expected));
+        // A file under a marker other than UTF-8 keeps it only while the run writes no byte it forbids.
+        QList<QByteArray> forbidden;
+        if (!form.marker.isEmpty() && markerAfter != QJsonValue("UTF8")) {
+            EXPECT_EQ(markerAfter, markerValue(form.marker));
+            forbidden = forbiddenValues(form.marker, bytesRead.value(table.kestrolaFile),
+                                        bytesRead.value(stored.filePath(form.fileName)));
+            EXPECT_TRUE(forbidden.isEmpty()) << "under " << form.marker.toStdString() << ": "
+                                             << forbidden.first().toHex(' ').toStdString();
+        }
         const bool writesNoIptcTag = !table.batchForm.EditComment.isEmpty();
         if (writesNoIptcTag) {
             // Nothing of the file's IPTC is rewritten, and a file without IPTC gets none.
-            EXPECT_EQ(marked, form.holdsIptc && form.storeOptions.contains("-IPTC:CodedCharacterSet=UTF8"));
+            EXPECT_EQ(markerAfter, markerValue(form.marker));
             if (!form.holdsIptc) {
                 EXPECT_EQ(shown(kestrolaTags), shown(QJsonObject{{"SourceFile", table.kestrolaFile}}));
             }
         }
-        agreeing += shown(iptcValues(kestrolaTags)) == shown(iptcValues(expected)) ? 1 : 0;
+        passing += agrees && forbidden.isEmpty() ? 1 : 0;
     }
-    EXPECT_EQ(agreeing, cases.size());
+    EXPECT_EQ(passing, cases.size());
 }
 
 // Which assignments count as writing IPTC follows the installed ExifTool's own tables: every tag it
@@ -552,6 +657,54 @@ TEST(IptcStorageReads, OneReadPerHundredFilesOfAKindAndWholeFilesWhereIptcMayFol
     EXPECT_EQ(reads[1].count(".png") + reads[1].count(".MOV"), 6);
     EXPECT_TRUE(reads[2].contains(" -fast2 ") && reads[2].contains("/100.jpg") &&
                 reads[2].contains("/149.jpg"));
+}
+
+// Under every marker, the storage read takes the stored values as ExifTool itself reads them, and
+// tells apart the markers under which ExifTool's bytes for new text may read as other characters:
+// ISO 8859-1 (control codes for Windows Latin-1's €, — and “ ”) and any other but UTF-8.
+TEST(IptcStorageReads, StoredValuesReadAsExifToolReadsThemAndTheMarkerGivesTheForm) {
+    const QList<std::pair<QString, IptcStorage>> markers{
+        {"UTF8", IptcStorage::MarkedUtf8},
+        {"ESC . A", IptcStorage::MarkedIsoLatin},
+        {"ESC - A", IptcStorage::MarkedIsoLatin},
+        {"ESC ( B, ESC . A", IptcStorage::MarkedIsoLatin},
+        {"ESC ( B", IptcStorage::MarkedOther},
+        {"ESC - B", IptcStorage::MarkedOther},
+        {"ESC $ B", IptcStorage::MarkedOther},
+        {"ESC % / I", IptcStorage::MarkedOther},
+        {"ESC % G, ESC ( B", IptcStorage::MarkedOther},
+    };
+    TestEnvironment env;
+    const QDir folder(env.folder("media"));
+    QStringList files;
+    QList<QStringList> stores;
+    for (qsizetype index = 0; index < markers.size(); ++index) {
+        files << folder.filePath(QStringLiteral("%1.jpg").arg(index));
+        ASSERT_TRUE(media_fixtures::makeJpeg(files.last()));
+        stores << QStringList{"-q",
+                              "-q",
+                              "-overwrite_original",
+                              "-IPTC:CodedCharacterSet=" + markers[index].first,
+                              "-IPTC:City=Zürich 5€ — “gut”",
+                              "-IPTC:Keywords=Müller",
+                              "-IPTC:Keywords=sea",
+                              files.last()};
+    }
+    ASSERT_TRUE(exiftool_readback::runCommands(stores));
+    const auto exiftoolRead = exiftool_readback::readTagsOfFiles(files, {"-IPTC:all"});
+
+    platform::Shell shell;
+    IptcStorageReader reader(kExiftool, shell);
+    reader.expect(files);
+    for (qsizetype index = 0; index < markers.size(); ++index) {
+        SCOPED_TRACE(markers[index].first.toStdString());
+        const QJsonObject& tags = exiftoolRead[files[index]];
+        ASSERT_EQ(tags.value("IPTC:CodedCharacterSet"), QJsonValue(markers[index].first));
+        const StoredIptc stored = reader.iptcOf(files[index]);
+        EXPECT_EQ(stored.form, markers[index].second);
+        EXPECT_EQ(stored.values.value("City"), QStringList{tags.value("IPTC:City").toString()});
+        EXPECT_EQ(stored.values.value("Keywords"), keywordsOf(tags, false));
+    }
 }
 
 // Text as users type or paste it (line breaks, a leading "[", ExifTool's own signs "$" and "@",

@@ -538,6 +538,26 @@ TEST_F(ProcessBatch, OwnKeywordsRowBesideAppendedKeywordsKeepsLatinOneKeywordsRe
     expectRunEnded();
 }
 
+// A photo whose IPTC is marked ISO 8859-1: a caption with €, — and “ ” (Windows Latin-1 has them,
+// ISO 8859-1 has control codes in their place) turns its IPTC to UTF-8, and its own text stays readable.
+TEST_F(ProcessBatch, CaptionBeyondIsoLatinOneTurnsIptcMarkedIsoLatinOneToUtf8) {
+    const QString path = photo("iso.jpg");
+    ASSERT_TRUE(exiftool_readback::writeTags(
+        path, {"-IPTC:CodedCharacterSet=ESC . A", "-IPTC:City=Zürich", "-IPTC:Keywords=Müller"}));
+    listFiles({path});
+    window->EditCaption->setText(QStringLiteral("Preis 5€ — “gut”"));
+
+    pressProcess();
+
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+    const QJsonObject tags = exiftool_readback::readTags(path, {"-IPTC:all"});
+    EXPECT_EQ(tags.value("IPTC:CodedCharacterSet"), "UTF8");
+    EXPECT_EQ(tags.value("IPTC:Caption-Abstract"), "Preis 5€ — “gut”");
+    EXPECT_EQ(tags.value("IPTC:City"), "Zürich");
+    EXPECT_EQ(tags.value("IPTC:Keywords"), "Müller");
+    expectRunEnded();
+}
+
 TEST_F(ProcessBatch, GeotagThatIsNoPlainNumberStopsTheRunAtItsChecks) {
     const QStringList files{photo("a.jpg"), photo("b.jpg")};
     const QByteArray before = fingerprint(files[0]) + fingerprint(files[1]);
