@@ -61,7 +61,12 @@ bool FileRunner::write(const QStringList& arguments) {
     const bool written = m_shell.errorCode() == 0 && !outputTellsOfErrors(output);
     if (!written)
         output = withLine(output, failureNote(path, before));
-    m_log.writeOutcome(m_shell.errorCode(), output);
+    try {
+        m_log.writeOutcome(m_shell.errorCode(), output);
+    } catch (RunLogFailure& failure) {
+        failure.fileWritten = written;
+        throw;
+    }
     return written;
 }
 

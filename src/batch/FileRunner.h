@@ -22,7 +22,8 @@ class FileRunner {
     // Runs ExifTool with the arguments (the file's path last) and waits for its end, without a
     // time-out. True when ExifTool succeeded: only then does the file count as changed. A failed
     // write is logged with why, when the run knows more than ExifTool said: ended by a signal, or
-    // its temporary file left beside the file, and then which of the two copies is whole.
+    // its temporary file left beside the file, and then which of the two copies is whole. A log
+    // that fails once ExifTool has ended says in its RunLogFailure whether the file was written.
     bool write(const QStringList& arguments);
     // A listed file that is gone when its turn comes; no ExifTool runs for it.
     void logNotFound(const QString& path);

@@ -16,6 +16,7 @@
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
 #include "texts/MediaFileTypes.h"
 
@@ -563,34 +564,135 @@ TEST_F(ProcessBatch, RunWhoseLogCannotBeCreatedCleansUpThenTellsTheUser) {
     listFiles(files);
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
 
-    struct Report {
-        QString what;
-        bool processing, waitCursor, noteOpen;
+    QStringList unexpected;
+    platform::setUnhandledErrorReporter([&](const QString& what) { unexpected << what; });
+    struct State {
+        bool processing, waitCursor;
     };
-    QList<Report> reports;
-    platform::setUnhandledErrorReporter([&](const QString& what) {
-        reports << Report{what, app.isProcessing, app.waitCursorShown(),
-                          platform::SharedInstance<Message>::openOrNull() != nullptr};
-        app.showMessage(what, MessageKind::Notice);
+    std::optional<State> whenTold;
+    ModalSeam::queueAnswer([&](QDialog* dialog) {
+        whenTold = State{app.isProcessing, app.waitCursorShown()};
+        ModalSeam::pressButton(QStringLiteral("PushButton1"))(dialog);
     });
     YieldProbe probe(app, *window);
 
     app.processBatch();
 
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].what.contains("kst.log")) << reports[0].what.toStdString();
-    EXPECT_FALSE(reports[0].processing);
-    EXPECT_FALSE(reports[0].waitCursor);
-    EXPECT_FALSE(reports[0].noteOpen);
+    EXPECT_TRUE(unexpected.isEmpty());
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].className, "Message");
-    EXPECT_TRUE(ModalSeam::showings()[0].buttons.contains("PushButton1")); // the report can be closed
+    // The progress note has made way: the report can be closed.
+    EXPECT_TRUE(ModalSeam::showings()[0].buttons.contains("PushButton1"));
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              "The run stopped, because its log ~/.config/kst.log cannot be written: Is a directory.\n"
+              "No file was written.\n"
+              "2 file(s) were not touched and stay in the list, from " +
+                  files[0] + " on.");
+    ASSERT_TRUE(whenTold);
+    EXPECT_FALSE(whenTold->processing);
+    EXPECT_FALSE(whenTold->waitCursor);
 
     ASSERT_FALSE(probe.samples().isEmpty());
     EXPECT_TRUE(probe.samples().first().noteShown); // the note was up before the failure
     EXPECT_EQ(fingerprint(files[0]) + fingerprint(files[1]), before);
-    EXPECT_EQ(app.theFiles, files); // the run ended before its reset
+    EXPECT_EQ(app.theFiles, files);
     expectRunEnded();
+}
+
+// The disk of the configuration folder fills up part-way through a run: the run stops at the first
+// record its log cannot take and says why, how far it came and what is left. The written files leave
+// the list and the untouched ones stay, so that Process, once there is room again, writes each file
+// once: no keyword is appended twice. The disk fills either before c's write, or while ExifTool
+// writes c, so that only the record of its outcome finds no room: then c counts as written.
+TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesListed) {
+    struct Case {
+        const char* name;
+        bool duringTheWrite;
+        int written;
+        int logLines; // whole records and, when the outcome found no room, c's command
+    };
+    for (const Case& when :
+         {Case{"before the write of c", false, 2, 8}, Case{"while ExifTool writes c", true, 3, 10}}) {
+        SCOPED_TRACE(when.name);
+        const QString config = env.folder(QString::fromUtf8(when.name) + " config");
+        SmallFileSystem disk(config);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no right to mount a file system here";
+        env.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString media = env.folder(QString::fromUtf8(when.name));
+        QStringList files;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
+            files << media + u'/' + name;
+            ASSERT_TRUE(media_fixtures::makeJpeg(files.last()));
+        }
+        // Fills the disk after writing c, and tells more than a page of the disk takes.
+        const QString tool = media + "/exiftool";
+        ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
+                                                  "/usr/bin/exiftool \"$@\" || exit\n"
+                                                  "case \"$last\" in *c.jpg)\n"
+                                                  "  head -c 100000 /dev/zero > '" +
+                                                      QFile::encodeName(disk.filler()) +
+                                                      "'\n"
+                                                      "  head -c 5000 /dev/zero | tr '\\0' w;;\n"
+                                                      "esac\n"));
+        app.pathToExiftool = u'"' + (when.duringTheWrite ? tool : QStringLiteral("/usr/bin/exiftool")) + u'"';
+        listFiles(files);
+        // A record of the log is longer than a page of the small disk: each one needs room of its own.
+        window->EditArtist->setCurrentText(QString(1000, u'a'));
+        window->EditKeyword->setPlainText(QStringLiteral("trip"));
+        window->RadioAppend->setChecked(true);
+        window->CheckBoxRename->setChecked(true);
+        window->EditDocname->setCurrentText(QStringLiteral("%n-x"));
+        QList<QByteArray> untouched;
+        for (qsizetype file = when.written; file < files.size(); ++file)
+            untouched << fingerprint(files[file]);
+        YieldProbe probe(app, *window, [&](const Sample& sample) {
+            if (sample.selectedRow == 2 && !when.duringTheWrite) // at c's turn, before its write
+                disk.fill();
+        });
+        ModalSeam::reset();
+
+        pressProcess();
+
+        for (qsizetype file = 0; file < files.size(); ++file) {
+            if (file < when.written)
+                EXPECT_EQ(exiftool_readback::readTags(files[file]).value("IPTC:Keywords"), "trip") << file;
+            else
+                EXPECT_EQ(fingerprint(files[file]), untouched[file - when.written]) << file;
+        }
+        ASSERT_EQ(ModalSeam::showings().size(), 1);
+        EXPECT_EQ(ModalSeam::showings()[0].text,
+                  "The run stopped, because its log " + batch::RunLog::path() +
+                      " cannot be written: No space left on device.\n" + QString::number(when.written) +
+                      " file(s) were written; they have left the list, so that Process does not write them "
+                      "again.\n" +
+                      QString::number(files.size() - when.written) +
+                      " file(s) were not touched and stay in the list, from " + files[when.written] +
+                      " on.\n"
+                      "No file was renamed and no file date was set.");
+        EXPECT_EQ(app.theFiles, files.mid(when.written));
+        EXPECT_EQ(window->FileList->topLevelItemCount(), files.size() - when.written);
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), when.logLines) << "whole records, no cut line";
+        EXPECT_EQ(lines[6], "Shell error : 0");
+        expectRunEnded();
+
+        disk.makeRoom();
+        window->CheckBoxRename->setChecked(false);
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        QList<QByteArray> written;
+        for (qsizetype file = 0; file < when.written; ++file)
+            written << fingerprint(files[file]);
+        pressProcess();
+        for (qsizetype file = 0; file < files.size(); ++file) {
+            if (file < when.written)
+                EXPECT_EQ(fingerprint(files[file]), written[file]) << file;
+            else
+                EXPECT_EQ(exiftool_readback::readTags(files[file]).value("IPTC:Keywords"), "trip") << file;
+        }
+        EXPECT_EQ(ModalSeam::showings().size(), 1);
+        expectListEmptied();
+    }
 }
 
 TEST_F(ProcessBatch, FromTheTwelfthEntryTheListScrollsAlong) {
