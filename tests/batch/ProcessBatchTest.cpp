@@ -13,6 +13,7 @@
 #include "platform/SharedInstance.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "support/EntryProbe.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -693,6 +695,48 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
         EXPECT_EQ(ModalSeam::showings().size(), 1);
         expectListEmptied();
     }
+}
+
+// A second Kestrola, a process of its own on the same configuration folder, runs while this window's
+// run is under way. It adds its records to the log rather than cutting it, and both write at the log's
+// end: no hole of NUL bytes, every record of both runs there. The next run alone makes the log anew.
+TEST_F(ProcessBatch, ARunInASecondWindowAddsToTheLogThatTheFirstIsWriting) {
+    const QStringList files{photo("a.jpg"), photo("b.jpg"), photo("c.jpg")};
+    const QString other = photo("other window.jpg");
+    listFiles(files);
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    entry_probe::Result second;
+    YieldProbe probe(app, *window, [&](const Sample& sample) {
+        if (sample.selectedRow == 2) { // a's and b's records are in the log
+            QProcessEnvironment variables;
+            variables.insert(QStringLiteral("KESTROLA_PROBE_PROCESS"), other);
+            second = entry_probe::run(env.root(), {}, variables);
+        }
+    });
+
+    pressProcess();
+
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(second.lines.contains("status Processing finished. 1 file(s) processed."))
+        << second.lines.join('\n').toStdString();
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 3 file(s) processed.");
+    EXPECT_EQ(exiftool_readback::readTags(other).value("IPTC:Caption-Abstract"), "probe");
+    const QByteArray log = contentOf(batch::RunLog::path());
+    EXPECT_FALSE(log.contains('\0'));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression("^shellCmd : .*-artist=Ann .*/[abc].jpg'?$")).size(), 3);
+    EXPECT_EQ(lines.filter(QRegularExpression("^shellCmd : .*-caption-abstract=probe .*/other window.jpg'$"))
+                  .size(),
+              1);
+    EXPECT_EQ(lines.count("Shell error : 0"), 4);
+    EXPECT_EQ(lines.filter(QRegularExpression("^Shared log : ")).size(), 1);
+    EXPECT_LT(lines.indexOf(QRegularExpression("shellCmd : .*/b\\.jpg'?")),
+              lines.indexOf(QRegularExpression("Shared log : .*")));
+
+    listFiles({photo("alone.jpg")});
+    pressProcess();
+    EXPECT_EQ(logLines().size(), 4);
 }
 
 TEST_F(ProcessBatch, FromTheTwelfthEntryTheListScrollsAlong) {
