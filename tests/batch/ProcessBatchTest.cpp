@@ -355,8 +355,12 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     // The failed files keep their names beside their temporary files, and no date of the pass.
     EXPECT_EQ(fingerprint(partial), partialBefore);
     EXPECT_EQ(QFileInfo(partial + "_exiftool_tmp").size(), 100);
+    EXPECT_GE(QFileInfo(partial + "_exiftool_tmp").lastModified(), runStart); // no copy to put back
     ASSERT_TRUE(QFile::exists(cut + "_exiftool_tmp")); // kept: it is the only whole copy
     EXPECT_EQ(contentOf(cut + "_exiftool_tmp"), complete);
+    // Moved back, the whole copy puts back the file's time from before the run too.
+    EXPECT_EQ(QFileInfo(cut + "_exiftool_tmp").lastModified().toString("yyyy-MM-dd HH:mm:ss"),
+              "2020-01-01 10:00:00");
     EXPECT_EQ(QFileInfo(cut).size(), 100);
     EXPECT_GE(QFileInfo(cut).lastModified(), runStart);
     const QString wholeRenamed = folder + "/20240512-3 whole.jpg";
@@ -366,7 +370,7 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     EXPECT_TRUE(QFile::exists(leftover));
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 19) << lines.join('\n').toStdString();
     for (int record : {0, 5}) {
         EXPECT_EQ(lines[record + 2], "Shell error : -1");
         EXPECT_EQ(lines[record + 3], "Shell result : ExifTool was ended by a signal before it finished.");
@@ -377,11 +381,13 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     EXPECT_EQ(lines[9], "The file was changed part-way and may be cut short or missing; ExifTool's temporary "
                         "file is the whole copy: " +
                             cut + "_exiftool_tmp");
+    EXPECT_EQ(lines[10], "The temporary file was given the file's modification time from before the run: "
+                         "2020-01-01 10:00:00");
     // ExifTool refused to write over the earlier run's temporary file, which may be a whole copy: the
     // log leaves it to ExifTool's own word.
-    EXPECT_EQ(lines[16], "Shell error : 1");
-    EXPECT_TRUE(lines[17].startsWith("Shell result : Error: Temporary file already exists"))
-        << lines[17].toStdString();
+    EXPECT_EQ(lines[17], "Shell error : 1");
+    EXPECT_TRUE(lines[18].startsWith("Shell result : Error: Temporary file already exists"))
+        << lines[18].toStdString();
     EXPECT_EQ(window->ProcInfo->text(),
               "Processing finished. 4 file(s) processed. 3 of them failed; see the log: ~/.config/kst.log");
     expectRunEnded();
