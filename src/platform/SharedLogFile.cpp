@@ -52,8 +52,9 @@ bool SharedLogFile::open(const QString& path, QString* error) {
         return failed(error);
     // Alone with the file, the writer empties it under the exclusive lock and then shares it. A writer
     // that opens it meanwhile waits for the shared lock before it writes anything, so the emptying
-    // takes nothing of it.
-    const bool alone = uninterrupted([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) == 0;
+    // takes nothing of it. Where the file system has no locks, every writer counts as alone.
+    const bool alone =
+        uninterrupted([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) == 0 || errno != EWOULDBLOCK;
     if (alone && uninterrupted([&] { return ::ftruncate(descriptor, 0); }) != 0) {
         const bool result = failed(error);
         ::close(descriptor);
