@@ -94,6 +94,9 @@ class App : public QObject, public AppTexts {
     // Saves the preferences beside an action that goes on whether or not they could be saved (a change
     // of page). A failed save is told once: not again while saves keep failing, again after one worked.
     void savePreferencesInPassing();
+    // Saves the preferences before a run, which starts only when they are on disk. A failed save is
+    // told every time, with the word that no file was changed. False when it failed.
+    bool savePreferencesBeforeRun();
     void processBatch();
     QStringList readEXIF(platform::Shell* shell, qint64 index, const QString& tagName);
     void showMessage(const QString& text, MessageKind kind);

@@ -1,6 +1,7 @@
 #include "app/AppBatchHost.h"
 
 #include "app/App.h"
+#include "app/AppWindows.h"
 #include "app/Message.h"
 
 #include <QPushButton>
@@ -11,6 +12,10 @@ QStringList& AppBatchHost::files() {
 
 void AppBatchHost::clearFileList() {
     m_app.initFields(ResetMode::FileList);
+}
+
+void AppBatchHost::showFileList() {
+    appWindows().showFileList();
 }
 
 QStringList AppBatchHost::readTags(platform::Shell* shell, qsizetype index, const QString& tagName) {

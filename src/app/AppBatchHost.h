@@ -12,6 +12,7 @@ class AppBatchHost : public batch::BatchHost {
 
     QStringList& files() override;
     void clearFileList() override;
+    void showFileList() override;
     QStringList readTags(platform::Shell* shell, qsizetype index, const QString& tagName) override;
     const QStringList& lastTagDump() const override;
     const QStringList& dateTagOrder() const override;

@@ -62,3 +62,13 @@ void App::savePreferencesInPassing() {
             showMessage(ltMsgPrefsNotSaved().arg(QString::fromStdString(error.what())), MessageKind::Notice);
     }
 }
+
+bool App::savePreferencesBeforeRun() {
+    try {
+        Preferences(PreferencesAction::Save);
+        return true;
+    } catch (const platform::IOException& error) {
+        showMessage(ltMsgPrefsRunNotStarted().arg(QString::fromStdString(error.what())), MessageKind::Notice);
+        return false;
+    }
+}

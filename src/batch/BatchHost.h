@@ -21,6 +21,8 @@ class BatchHost {
     virtual QStringList& files() = 0;
     // Empties the file list after the run.
     virtual void clearFileList() = 0;
+    // Shows the entries of files() anew after the run took some off.
+    virtual void showFileList() = 0;
 
     // The tag reader's items of the file at the list index: its date or, with a tag name, that
     // tag's value. shell: the one to run ExifTool in; nullptr runs it in a shell of its own.

@@ -20,16 +20,19 @@ BatchRun::BatchRun(BatchView& view, BatchHost& host) : m_view(view), m_host(host
 
 void BatchRun::run() {
     // The guard inside the steps has cleaned up before the user hears of a failure.
-    platform::guarded([this] { runSteps(); });
+    platform::guarded([this] {
+        if (const std::optional<QString> stopMessage = runSteps())
+            m_host.showMessage(*stopMessage, MessageKind::Notice);
+    });
 }
 
-void BatchRun::runSteps() {
+std::optional<QString> BatchRun::runSteps() {
     RunGuard guard(m_host, m_view);
     m_form = m_view.readBatchForm();
     const QString checkMessages = checkFields();
     if (!checkMessages.isEmpty()) {
         m_host.showMessage(checkMessages, MessageKind::Notice);
-        return;
+        return std::nullopt;
     }
     const RunArguments run = buildRunArguments(m_form);
 
@@ -38,11 +41,17 @@ void BatchRun::runSteps() {
     m_view.prepareFileList();
     m_host.letEventsThrough(kYieldMilliseconds);
     const qsizetype listedCount = m_host.files().size();
-    bool anyChanged = writeFiles(run, listedCount);
+    bool anyChanged = false;
+    try {
+        anyChanged = writeFiles(run, listedCount);
+    } catch (const RunLogFailure& failure) {
+        return stopAfterLogFailure(failure, listedCount);
+    }
     anyChanged = runPasses() || anyChanged;
     if (anyChanged || !m_failed.isEmpty())
         reportEnd(listedCount);
     m_host.clearFileList();
+    return std::nullopt;
 }
 
 QString BatchRun::checkFields() {
@@ -59,15 +68,19 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
     RunLog log;
     FileRunner runner(m_form.pathToExiftool, log);
     runner.iptcStorage().expect(listedRegularFiles(listedCount));
-    bool anyChanged = false;
     for (qsizetype index = 0; index < listedCount; ++index) {
-        const FileOutcome outcome = writeEntry(index, run, runner);
-        anyChanged = outcome == FileOutcome::Written || anyChanged;
-        if (outcome == FileOutcome::Failed)
-            m_failed.insert(index);
+        m_turn = index;
+        noteOutcome(index, writeEntry(index, run, runner));
     }
     log.close();
-    return anyChanged;
+    return !m_written.isEmpty();
+}
+
+void BatchRun::noteOutcome(qsizetype index, FileOutcome outcome) {
+    if (outcome == FileOutcome::Written)
+        m_written.insert(index);
+    if (outcome == FileOutcome::Failed)
+        m_failed.insert(index);
 }
 
 QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
@@ -95,7 +108,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         runner.logNotRegularFile(commandPath(entry));
         return FileOutcome::Failed;
     }
-    if (const std::optional<qsizetype> earlier = m_written.writtenFor(entry)) {
+    if (const std::optional<qsizetype> earlier = m_writtenFiles.writtenFor(entry)) {
         shareWrite(index, *earlier);
         return FileOutcome::Written;
     }
@@ -111,7 +124,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner);
     if (outcome == FileOutcome::Written) {
         m_dates.noteWritten(index, dateArgs);
-        m_written.note(index, entry);
+        m_writtenFiles.note(index, entry);
     }
     return outcome;
 }
@@ -126,11 +139,19 @@ void BatchRun::shareWrite(qsizetype index, qsizetype earlier) {
 bool BatchRun::runPasses() {
     m_view.readPassBoxes(m_form);
     bool changed = false;
-    if (m_form.CheckBoxRename && m_form.EditDocname.trimmed().size() >= 3)
+    if (renamePassDue())
         changed = renameFiles();
-    if (m_form.CheckBoxModifyDateFile || m_form.CheckBoxCreateDateFile)
+    if (fileDatePassDue())
         changed = setFileDates() || changed;
     return changed;
+}
+
+bool BatchRun::renamePassDue() const {
+    return m_form.CheckBoxRename && m_form.EditDocname.trimmed().size() >= 3;
+}
+
+bool BatchRun::fileDatePassDue() const {
+    return m_form.CheckBoxModifyDateFile || m_form.CheckBoxCreateDateFile;
 }
 
 void BatchRun::reportEnd(qsizetype listedCount) {

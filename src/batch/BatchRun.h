@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace platform {
 class Shell;
@@ -21,13 +22,16 @@ class BatchHost;
 class BatchView;
 class FileRunner;
 class RunGuard;
+class RunLogFailure;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
 // exists and has something to write through ExifTool, logging each write and each listed file that
-// is gone or no longer a regular file, reports the end in the view's status line (with how many files failed,
-// and where the log is) and empties the file list. A problem in the fields stops the run before any file is
-// touched; a failure part-way ends it, and the user is told once the run has cleaned up. The host
-// holds the file list, reads the files' tags and shows the messages.
+// is gone or no longer a regular file, reports the end in the view's status line (with how many
+// files failed, and where the log is) and empties the file list. A problem in the fields stops the run
+// before any file is touched; a failure part-way ends it, and the user is told once the run has cleaned
+// up. A run log that cannot be written stops the run before the next file: the user is told why and how
+// far it came, the written files leave the list and the others stay. The host holds the file list, reads
+// the files' tags and shows the messages.
 class BatchRun {
   public:
     BatchRun(BatchView& view, BatchHost& host);
@@ -59,15 +63,22 @@ class BatchRun {
     FileTimesBeforeRun m_timesBefore;
 
   private:
-    void runSteps();
+    // The message of a run stopped by its log, to be shown once the run has cleaned up.
+    std::optional<QString> runSteps();
     QString checkFields();
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
     FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
     // The entry at the list index names a file that the run wrote for the earlier entry.
     void shareWrite(qsizetype index, qsizetype earlier);
+    void noteOutcome(qsizetype index, FileOutcome outcome);
+    // Takes the written files off the list and tells how far the run came.
+    QString stopAfterLogFailure(const RunLogFailure& failure, qsizetype listedCount);
+    void removeWrittenFromList();
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();
+    bool renamePassDue() const;
+    bool fileDatePassDue() const;
     void reportEnd(qsizetype listedCount);
     // The time the file at the list index had before the run, when its date tag (as the tag reader
     // found it) is the file system's own.
@@ -80,7 +91,12 @@ class BatchRun {
     // The list indexes of the files whose write failed or that were gone or no regular file at their
     // turn; the passes after the writes leave their names and dates alone.
     QSet<qsizetype> m_failed;
-    WrittenFiles m_written;
+    // The files that the run's writes left, for the later names of one file.
+    WrittenFiles m_writtenFiles;
+    // The list indexes of the files that ExifTool wrote.
+    QSet<qsizetype> m_written;
+    // The list index of the file whose turn it is.
+    qsizetype m_turn = 0;
 };
 
 } // namespace batch

@@ -1,7 +1,9 @@
 #include "batch/FileRunner.h"
 
 #include "platform/FileStamp.h"
+#include "platform/FileTimes.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace batch {
@@ -32,6 +34,19 @@ QString temporaryFileNote(bool fileUnchanged, const QString& temporary) {
            temporary;
 }
 
+// The whole copy takes the file's modification time from before the run, so that moving it back puts
+// the file back as it was; the log keeps that time either way.
+QString giveTimeToCopy(const QString& temporary, std::filesystem::file_time_type before) {
+    const QString time = platform::toDateTime(before).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (platform::restoreModificationTime(temporary, before))
+        return QStringLiteral("The temporary file was given the file's modification time from before the "
+                              "run: ") +
+               time;
+    return QStringLiteral("The temporary file could not be given the file's modification time from before "
+                          "the run: ") +
+           time;
+}
+
 // The output with a line of the run's own after it.
 QString withLine(const QString& output, const QString& line) {
     if (line.isEmpty())
@@ -50,7 +65,8 @@ FileRunner::FileRunner(const QString& exiftool, RunLog& log) : m_exiftool(exifto
 
 bool FileRunner::write(const QStringList& arguments) {
     const QString& path = arguments.last();
-    const FileBeforeWrite before{platform::fileStamp(path), QFileInfo::exists(temporaryFileOf(path))};
+    const FileBeforeWrite before{platform::fileStamp(path), platform::modificationTime(path),
+                                 QFileInfo::exists(temporaryFileOf(path))};
     m_log.writeCommand(platform::Shell::displayForm(m_exiftool, arguments));
     m_shell.execute(m_exiftool, arguments);
     QString output = m_shell.result();
@@ -60,8 +76,13 @@ bool FileRunner::write(const QStringList& arguments) {
     // Not started, killed and crashed all give no exit code of 0.
     const bool written = m_shell.errorCode() == 0 && !outputTellsOfErrors(output);
     if (!written)
-        output = withLine(output, failureNote(path, before));
-    m_log.writeOutcome(m_shell.errorCode(), output);
+        output = withLine(output, afterFailure(path, before));
+    try {
+        m_log.writeOutcome(m_shell.errorCode(), output);
+    } catch (RunLogFailure& failure) {
+        failure.fileWritten = written;
+        throw;
+    }
     return written;
 }
 
@@ -74,14 +95,18 @@ void FileRunner::logNotRegularFile(const QString& path) {
     m_log.writeNotRegularFile(platform::Shell::quoteArgument(path));
 }
 
-QString FileRunner::failureNote(const QString& path, const FileBeforeWrite& before) const {
+QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())
         lines << QStringLiteral("ExifTool was ended by a signal before it finished.");
     // A temporary file that was there before is an earlier run's, which ExifTool refuses to replace.
     const QString temporary = temporaryFileOf(path);
-    if (!before.hadTemporaryFile && QFileInfo::exists(temporary))
-        lines << temporaryFileNote(before.stamp && platform::fileStamp(path) == before.stamp, temporary);
+    if (!before.hadTemporaryFile && QFileInfo::exists(temporary)) {
+        const bool fileUnchanged = before.stamp && platform::fileStamp(path) == before.stamp;
+        lines << temporaryFileNote(fileUnchanged, temporary);
+        if (!fileUnchanged && before.modified)
+            lines << giveTimeToCopy(temporary, *before.modified);
+    }
     return lines.join(u'\n');
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <optional>
 
 namespace batch {
@@ -22,7 +23,9 @@ class FileRunner {
     // Runs ExifTool with the arguments (the file's path last) and waits for its end, without a
     // time-out. True when ExifTool succeeded: only then does the file count as changed. A failed
     // write is logged with why, when the run knows more than ExifTool said: ended by a signal, or
-    // its temporary file left beside the file, and then which of the two copies is whole.
+    // its temporary file left beside the file, and then which of the two copies is whole; a whole
+    // temporary file is given the file's modification time from before the write. A log
+    // that fails once ExifTool has ended says in its RunLogFailure whether the file was written.
     bool write(const QStringList& arguments);
     // A listed file that is gone when its turn comes; no ExifTool runs for it.
     void logNotFound(const QString& path);
@@ -37,9 +40,12 @@ class FileRunner {
   private:
     struct FileBeforeWrite {
         std::optional<platform::FileStamp> stamp;
+        std::optional<std::filesystem::file_time_type> modified;
         bool hadTemporaryFile = false;
     };
-    QString failureNote(const QString& path, const FileBeforeWrite& before) const;
+    // Looks at what a failed write left beside the file, gives a whole temporary file the file's
+    // time from before the write, and returns what the log should say beyond ExifTool's output.
+    QString afterFailure(const QString& path, const FileBeforeWrite& before) const;
 
     QString m_exiftool;
     RunLog& m_log;

@@ -1,21 +1,17 @@
 #include "batch/RunLog.h"
 
-#include "platform/Exceptions.h"
 #include "platform/Folders.h"
 
 #include <QDateTime>
 
 namespace batch {
 
+RunLogFailure::RunLogFailure(const QString& reason)
+    : platform::IOException(QStringLiteral("Cannot write the run log %1: %2").arg(RunLog::path(), reason)),
+      reason(reason) {}
+
 QString RunLog::path() {
     return platform::preferencesFile(QStringLiteral("kst.log"));
-}
-
-RunLog::RunLog() : m_file(path()) {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw platform::IOException(
-            QStringLiteral("Cannot create the run log %1: %2").arg(path(), m_file.errorString()),
-            static_cast<int>(m_file.error()));
 }
 
 namespace {
@@ -25,6 +21,16 @@ QString timeLine() {
 }
 
 } // namespace
+
+RunLog::RunLog() {
+    QString error;
+    if (!m_file.open(path(), &error))
+        throw RunLogFailure(error);
+    if (m_file.joinedAnother())
+        write(timeLine() +
+              QStringLiteral("Shared log : another run of Kestrola is writing this log; from here "
+                             "on the records of both runs may alternate.\n"));
+}
 
 void RunLog::writeCommand(const QString& commandLine) {
     write(timeLine() + QStringLiteral("shellCmd : ") + commandLine + u'\n');
@@ -52,11 +58,9 @@ void RunLog::close() {
 }
 
 void RunLog::write(const QString& text) {
-    const QByteArray data = text.toUtf8();
-    if (m_file.write(data) != data.size() || !m_file.flush())
-        throw platform::IOException(
-            QStringLiteral("Cannot write the run log %1: %2").arg(path(), m_file.errorString()),
-            static_cast<int>(m_file.error()));
+    QString error;
+    if (!m_file.append(text.toUtf8(), &error))
+        throw RunLogFailure(error);
 }
 
 } // namespace batch

@@ -1,20 +1,37 @@
 #pragma once
 
-#include <QFile>
+#include "platform/Exceptions.h"
+#include "platform/SharedLogFile.h"
+
 #include <QString>
+#include <optional>
 
 namespace batch {
+
+// The run log cannot be created or written; the run stops there.
+class RunLogFailure : public platform::IOException {
+  public:
+    explicit RunLogFailure(const QString& reason);
+
+    // The system's words, such as "No space left on device".
+    QString reason;
+    // Set when the log failed after ExifTool's write of a file had ended: whether it wrote the file.
+    std::optional<bool> fileWritten;
+};
 
 // The run log "kst.log" in the preferences folder, made anew for every run that passed its checks.
 // Each ExifTool write adds four lines: the local date and time, "shellCmd : " with the command,
 // "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a listed file
-// that is gone or no longer a regular file at its turn adds two. Every record is flushed at once, so the log
-// stays readable after a crash.
+// that is gone or no longer a regular file at its turn adds two. Every record goes to the file at
+// once, so the log stays readable after a crash. A run in another window that still writes the log
+// keeps it: this run then adds its records after a line that says so, and the two runs' records may
+// alternate.
 class RunLog {
   public:
     static QString path();
 
-    // Creates the log, replacing an earlier one; throws platform::IOException when it cannot.
+    // Creates the log, replacing an earlier one that no other run writes; throws RunLogFailure
+    // when it cannot.
     RunLog();
 
     // The first two lines, before ExifTool starts.
@@ -30,9 +47,10 @@ class RunLog {
     void close();
 
   private:
+    // Throws RunLogFailure when the text cannot be written whole.
     void write(const QString& text);
 
-    QFile m_file;
+    platform::SharedLogFile m_file;
 };
 
 } // namespace batch

@@ -45,8 +45,8 @@ void Window1::Toolbar11_Pressed(Toolbar1*, QAction* item) {
         app->initFields(ResetMode::All);
     } else if (name == QStringLiteral("tbprocess")) {
         finishEditing();
-        app->Preferences(PreferencesAction::Save);
-        app->processBatch();
+        if (app->savePreferencesBeforeRun())
+            app->processBatch();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "mainwindow/Startup.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
+#include "support/EntryProbe.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -9,18 +10,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using platform::ModalSeam;
 
 namespace {
 
-struct ProbeRun {
-    bool finished = false;
-    int exitCode = -1;
-    QStringList lines;
-};
+using ProbeRun = entry_probe::Result;
 
 // Runs the program's entry as its own process (see tests/probe), with this test's environment.
 class ProgramEntry : public ::testing::Test {
@@ -33,22 +29,9 @@ class ProgramEntry : public ::testing::Test {
     }
 
     ProbeRun run(const QStringList& arguments) {
-        QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
-        probe.setProcessEnvironment(environment);
-        probe.setWorkingDirectory(env.root());
-        probe.start(QStringLiteral(KESTROLA_ENTRY_PROBE), arguments);
-        ProbeRun result;
-        result.finished = probe.waitForFinished(30000);
-        if (!result.finished) {
-            probe.kill();
-            probe.waitForFinished(-1);
-        }
-        result.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-        result.lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        return result;
+        QProcessEnvironment variables;
+        variables.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
+        return entry_probe::run(env.root(), arguments, variables);
     }
 
     static QString shown(const QString& message) {

@@ -72,6 +72,7 @@ class FakeHost : public batch::BatchHost {
         listed.clear();
         m_events << "list cleared";
     }
+    void showFileList() override { m_events << "list shown"; }
     QStringList readTags(platform::Shell*, qsizetype, const QString&) override { return {}; }
     const QStringList& lastTagDump() const override { return m_noLines; }
     const QStringList& dateTagOrder() const override { return m_noLines; }

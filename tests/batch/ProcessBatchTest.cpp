@@ -13,9 +13,11 @@
 #include "platform/SharedInstance.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "support/EntryProbe.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
 #include "texts/MediaFileTypes.h"
 
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -354,8 +357,12 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     // The failed files keep their names beside their temporary files, and no date of the pass.
     EXPECT_EQ(fingerprint(partial), partialBefore);
     EXPECT_EQ(QFileInfo(partial + "_exiftool_tmp").size(), 100);
+    EXPECT_GE(QFileInfo(partial + "_exiftool_tmp").lastModified(), runStart); // no copy to put back
     ASSERT_TRUE(QFile::exists(cut + "_exiftool_tmp")); // kept: it is the only whole copy
     EXPECT_EQ(contentOf(cut + "_exiftool_tmp"), complete);
+    // Moved back, the whole copy puts back the file's time from before the run too.
+    EXPECT_EQ(QFileInfo(cut + "_exiftool_tmp").lastModified().toString("yyyy-MM-dd HH:mm:ss"),
+              "2020-01-01 10:00:00");
     EXPECT_EQ(QFileInfo(cut).size(), 100);
     EXPECT_GE(QFileInfo(cut).lastModified(), runStart);
     const QString wholeRenamed = folder + "/20240512-3 whole.jpg";
@@ -365,7 +372,7 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     EXPECT_TRUE(QFile::exists(leftover));
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 19) << lines.join('\n').toStdString();
     for (int record : {0, 5}) {
         EXPECT_EQ(lines[record + 2], "Shell error : -1");
         EXPECT_EQ(lines[record + 3], "Shell result : ExifTool was ended by a signal before it finished.");
@@ -376,11 +383,13 @@ TEST_F(ProcessBatch, AKilledWriteKeepsItsTemporaryFileTheFilesNameAndDateAndTell
     EXPECT_EQ(lines[9], "The file was changed part-way and may be cut short or missing; ExifTool's temporary "
                         "file is the whole copy: " +
                             cut + "_exiftool_tmp");
+    EXPECT_EQ(lines[10], "The temporary file was given the file's modification time from before the run: "
+                         "2020-01-01 10:00:00");
     // ExifTool refused to write over the earlier run's temporary file, which may be a whole copy: the
     // log leaves it to ExifTool's own word.
-    EXPECT_EQ(lines[16], "Shell error : 1");
-    EXPECT_TRUE(lines[17].startsWith("Shell result : Error: Temporary file already exists"))
-        << lines[17].toStdString();
+    EXPECT_EQ(lines[17], "Shell error : 1");
+    EXPECT_TRUE(lines[18].startsWith("Shell result : Error: Temporary file already exists"))
+        << lines[18].toStdString();
     EXPECT_EQ(window->ProcInfo->text(),
               "Processing finished. 4 file(s) processed. 3 of them failed; see the log: ~/.config/kst.log");
     expectRunEnded();
@@ -643,34 +652,177 @@ TEST_F(ProcessBatch, RunWhoseLogCannotBeCreatedCleansUpThenTellsTheUser) {
     listFiles(files);
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
 
-    struct Report {
-        QString what;
-        bool processing, waitCursor, noteOpen;
+    QStringList unexpected;
+    platform::setUnhandledErrorReporter([&](const QString& what) { unexpected << what; });
+    struct State {
+        bool processing, waitCursor;
     };
-    QList<Report> reports;
-    platform::setUnhandledErrorReporter([&](const QString& what) {
-        reports << Report{what, app.isProcessing, app.waitCursorShown(),
-                          platform::SharedInstance<Message>::openOrNull() != nullptr};
-        app.showMessage(what, MessageKind::Notice);
+    std::optional<State> whenTold;
+    ModalSeam::queueAnswer([&](QDialog* dialog) {
+        whenTold = State{app.isProcessing, app.waitCursorShown()};
+        ModalSeam::pressButton(QStringLiteral("PushButton1"))(dialog);
     });
     YieldProbe probe(app, *window);
 
     app.processBatch();
 
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].what.contains("kst.log")) << reports[0].what.toStdString();
-    EXPECT_FALSE(reports[0].processing);
-    EXPECT_FALSE(reports[0].waitCursor);
-    EXPECT_FALSE(reports[0].noteOpen);
+    EXPECT_TRUE(unexpected.isEmpty());
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].className, "Message");
-    EXPECT_TRUE(ModalSeam::showings()[0].buttons.contains("PushButton1")); // the report can be closed
+    // The progress note has made way: the report can be closed.
+    EXPECT_TRUE(ModalSeam::showings()[0].buttons.contains("PushButton1"));
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              "The run stopped, because its log ~/.config/kst.log cannot be written: Is a directory.\n"
+              "No file was written.\n"
+              "2 file(s) were not touched and stay in the list, from " +
+                  files[0] + " on.");
+    ASSERT_TRUE(whenTold);
+    EXPECT_FALSE(whenTold->processing);
+    EXPECT_FALSE(whenTold->waitCursor);
 
     ASSERT_FALSE(probe.samples().isEmpty());
     EXPECT_TRUE(probe.samples().first().noteShown); // the note was up before the failure
     EXPECT_EQ(fingerprint(files[0]) + fingerprint(files[1]), before);
-    EXPECT_EQ(app.theFiles, files); // the run ended before its reset
+    EXPECT_EQ(app.theFiles, files);
     expectRunEnded();
+}
+
+// The disk of the configuration folder fills up part-way through a run: the run stops at the first
+// record its log cannot take and says why, how far it came and what is left. The written files leave
+// the list and the untouched ones stay, so that Process, once there is room again, writes each file
+// once: no keyword is appended twice. The disk fills either before c's write, or while ExifTool
+// writes c, so that only the record of its outcome finds no room: then c counts as written.
+TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesListed) {
+    struct Case {
+        const char* name;
+        bool duringTheWrite;
+        int written;
+        int logLines; // whole records and, when the outcome found no room, c's command
+    };
+    for (const Case& when :
+         {Case{"before the write of c", false, 2, 8}, Case{"while ExifTool writes c", true, 3, 10}}) {
+        SCOPED_TRACE(when.name);
+        const QString config = env.folder(QString::fromUtf8(when.name) + " config");
+        SmallFileSystem disk(config);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no right to mount a file system here";
+        env.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString media = env.folder(QString::fromUtf8(when.name));
+        QStringList files;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
+            files << media + u'/' + name;
+            ASSERT_TRUE(media_fixtures::makeJpeg(files.last()));
+        }
+        // Fills the disk after writing c, and tells more than a page of the disk takes.
+        const QString tool = media + "/exiftool";
+        ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
+                                                  "/usr/bin/exiftool \"$@\" || exit\n"
+                                                  "case \"$last\" in *c.jpg)\n"
+                                                  "  head -c 100000 /dev/zero > '" +
+                                                      QFile::encodeName(disk.filler()) +
+                                                      "'\n"
+                                                      "  head -c 5000 /dev/zero | tr '\\0' w;;\n"
+                                                      "esac\n"));
+        app.pathToExiftool = u'"' + (when.duringTheWrite ? tool : QStringLiteral("/usr/bin/exiftool")) + u'"';
+        listFiles(files);
+        // A record of the log is longer than a page of the small disk: each one needs room of its own.
+        window->EditArtist->setCurrentText(QString(1000, u'a'));
+        window->EditKeyword->setPlainText(QStringLiteral("trip"));
+        window->RadioAppend->setChecked(true);
+        window->CheckBoxRename->setChecked(true);
+        window->EditDocname->setCurrentText(QStringLiteral("%n-x"));
+        QList<QByteArray> untouched;
+        for (qsizetype file = when.written; file < files.size(); ++file)
+            untouched << fingerprint(files[file]);
+        YieldProbe probe(app, *window, [&](const Sample& sample) {
+            if (sample.selectedRow == 2 && !when.duringTheWrite) // at c's turn, before its write
+                disk.fill();
+        });
+        ModalSeam::reset();
+
+        pressProcess();
+
+        for (qsizetype file = 0; file < files.size(); ++file) {
+            if (file < when.written)
+                EXPECT_EQ(exiftool_readback::readTags(files[file]).value("IPTC:Keywords"), "trip") << file;
+            else
+                EXPECT_EQ(fingerprint(files[file]), untouched[file - when.written]) << file;
+        }
+        ASSERT_EQ(ModalSeam::showings().size(), 1);
+        EXPECT_EQ(ModalSeam::showings()[0].text,
+                  "The run stopped, because its log " + batch::RunLog::path() +
+                      " cannot be written: No space left on device.\n" + QString::number(when.written) +
+                      " file(s) were written; they have left the list, so that Process does not write them "
+                      "again.\n" +
+                      QString::number(files.size() - when.written) +
+                      " file(s) were not touched and stay in the list, from " + files[when.written] +
+                      " on.\n"
+                      "No file was renamed and no file date was set.");
+        EXPECT_EQ(app.theFiles, files.mid(when.written));
+        EXPECT_EQ(window->FileList->topLevelItemCount(), files.size() - when.written);
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), when.logLines) << "whole records, no cut line";
+        EXPECT_EQ(lines[6], "Shell error : 0");
+        expectRunEnded();
+
+        disk.makeRoom();
+        window->CheckBoxRename->setChecked(false);
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        QList<QByteArray> written;
+        for (qsizetype file = 0; file < when.written; ++file)
+            written << fingerprint(files[file]);
+        pressProcess();
+        for (qsizetype file = 0; file < files.size(); ++file) {
+            if (file < when.written)
+                EXPECT_EQ(fingerprint(files[file]), written[file]) << file;
+            else
+                EXPECT_EQ(exiftool_readback::readTags(files[file]).value("IPTC:Keywords"), "trip") << file;
+        }
+        EXPECT_EQ(ModalSeam::showings().size(), 1);
+        expectListEmptied();
+    }
+}
+
+// A second Kestrola, a process of its own on the same configuration folder, runs while this window's
+// run is under way. It adds its records to the log rather than cutting it, and both write at the log's
+// end: no hole of NUL bytes, every record of both runs there. The next run alone makes the log anew.
+TEST_F(ProcessBatch, ARunInASecondWindowAddsToTheLogThatTheFirstIsWriting) {
+    const QStringList files{photo("a.jpg"), photo("b.jpg"), photo("c.jpg")};
+    const QString other = photo("other window.jpg");
+    listFiles(files);
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    entry_probe::Result second;
+    YieldProbe probe(app, *window, [&](const Sample& sample) {
+        if (sample.selectedRow == 2) { // a's and b's records are in the log
+            QProcessEnvironment variables;
+            variables.insert(QStringLiteral("KESTROLA_PROBE_PROCESS"), other);
+            second = entry_probe::run(env.root(), {}, variables);
+        }
+    });
+
+    pressProcess();
+
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(second.lines.contains("status Processing finished. 1 file(s) processed."))
+        << second.lines.join('\n').toStdString();
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 3 file(s) processed.");
+    EXPECT_EQ(exiftool_readback::readTags(other).value("IPTC:Caption-Abstract"), "probe");
+    const QByteArray log = contentOf(batch::RunLog::path());
+    EXPECT_FALSE(log.contains('\0'));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 18) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression("^shellCmd : .*-artist=Ann .*/[abc].jpg'?$")).size(), 3);
+    EXPECT_EQ(lines.filter(QRegularExpression("^shellCmd : .*-caption-abstract=probe .*/other window.jpg'$"))
+                  .size(),
+              1);
+    EXPECT_EQ(lines.count("Shell error : 0"), 4);
+    EXPECT_EQ(lines.filter(QRegularExpression("^Shared log : ")).size(), 1);
+    EXPECT_LT(lines.indexOf(QRegularExpression("shellCmd : .*/b\\.jpg'?")),
+              lines.indexOf(QRegularExpression("Shared log : .*")));
+
+    listFiles({photo("alone.jpg")});
+    pressProcess();
+    EXPECT_EQ(logLines().size(), 4);
 }
 
 TEST_F(ProcessBatch, FromTheTwelfthEntryTheListScrollsAlong) {

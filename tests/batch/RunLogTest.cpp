@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace batch;
@@ -126,4 +127,34 @@ TEST_F(BatchRunLog, ExiftoolThatCannotStartIsLoggedWithTheSystemsReason) {
 TEST_F(BatchRunLog, LogThatCannotBeCreatedThrows) {
     ASSERT_TRUE(QDir().mkpath(RunLog::path())); // a folder where the log should go
     EXPECT_THROW(RunLog(), platform::IOException);
+}
+
+// Runs that overlap keep each other's records, however they start and end: only a run that finds no
+// other run writing the log makes it anew.
+TEST_F(BatchRunLog, ARunMakesTheLogAnewOnlyWhenNoOtherRunWritesIt) {
+    ASSERT_TRUE(media_fixtures::writeFile(RunLog::path(), "a line of a run that has ended\n"));
+    auto first = std::make_unique<RunLog>();
+    first->writeNotFound(QStringLiteral("/first"));
+    auto second = std::make_unique<RunLog>();
+    second->writeNotFound(QStringLiteral("/second"));
+    first.reset();
+    RunLog third; // the second still writes the log
+    third.writeNotFound(QStringLiteral("/third"));
+    second.reset();
+    third.close();
+
+    QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
+    for (int line = 0; line < lines.size(); line += 2)
+        EXPECT_TRUE(kDateLine.match(lines[line]).hasMatch()) << lines[line].toStdString();
+    const QString shared =
+        QStringLiteral("Shared log : another run of Kestrola is writing this log; from here on "
+                       "the records of both runs may alternate.");
+    EXPECT_EQ(lines.mid(1).filter(QRegularExpression(QStringLiteral("^[^0-9]"))),
+              QStringList({"File not found : /first", shared, "File not found : /second", shared,
+                           "File not found : /third"}));
+
+    RunLog alone;
+    alone.close();
+    EXPECT_TRUE(logLines().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "preview/winDrawer.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/MediaFixtures.h"
+#include "support/SmallFileSystem.h"
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
@@ -30,7 +31,6 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 using namespace windowtest;
 
@@ -82,38 +82,6 @@ class ToolbarActions : public OpenedWindowTest {
     static bool batchRan() { return QFile::exists(batch::RunLog::path()); }
 
     QString prefsFile;
-};
-
-// A file system of 64 KiB of its own, mounted on a folder, that a test can fill to the last byte.
-// Mounting needs the right to mount; without it mounted() is false.
-class SmallFileSystem {
-  public:
-    explicit SmallFileSystem(const QString& folder)
-        : m_folder(folder), m_mounted(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs",
-                                              MS_NOSUID | MS_NODEV, "size=64k") == 0) {}
-    ~SmallFileSystem() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString filler() const { return m_folder + QStringLiteral("/filler"); }
-
-    void fill() const {
-        QFile file(filler());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (file.write(block) == block.size()) {
-        }
-        ASSERT_NE(file.error(), QFileDevice::NoError);
-    }
-    void makeRoom() const { ASSERT_TRUE(QFile::remove(filler())); }
-
-  private:
-    QString m_folder;
-    bool m_mounted;
 };
 
 std::string bytesOf(const QString& path) {
@@ -412,9 +380,9 @@ TEST_F(ToolbarActions, WithARemovalChosenTheWindowStaysOnItsFirstPage) {
 }
 
 // A save that fails (a folder stands where the preferences file goes) after a page change is told as
-// a notice, and the page change goes on. At Process it ends the handler that asked for it: the user is
-// told once, and Qt's own code around the handler finishes the press, so that whoever else follows it
-// still hears of it.
+// a notice, and the page change goes on. At Process the run does not start: the user is told once, in
+// plain words that no file was changed, and Qt's own code around the handler finishes the press, so
+// that whoever else follows it still hears of it.
 TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePress) {
     ASSERT_TRUE(QDir().mkpath(prefsFile));
     QStringList told;
@@ -436,8 +404,13 @@ TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePres
     window->showFileList();
     press(window->Toolbar11->tbProcess);
     EXPECT_EQ(pressesHeard, QList<QAction*>{window->Toolbar11->tbProcess});
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("kst-prefs.ini"))) << told[0].toStdString();
+    EXPECT_TRUE(told.isEmpty()) << "no unexpected error";
+    ASSERT_EQ(platform::ModalSeam::showings().size(), 2);
+    const QString atProcess = platform::ModalSeam::showings()[1].text;
+    EXPECT_TRUE(atProcess.startsWith(QStringLiteral("Cannot save the preferences file ") + prefsFile + ": "))
+        << atProcess.toStdString();
+    EXPECT_TRUE(atProcess.endsWith(QStringLiteral("\nThe run did not start: no file was changed.")))
+        << atProcess.toStdString();
     EXPECT_FALSE(batchRan()); // nothing is written when the settings could not be saved first
     EXPECT_EQ(app.theFiles.size(), 1);
 }
@@ -473,7 +446,11 @@ TEST_F(ToolbarActions, AFullDiskKeepsThePreferencesFileAndPageChangesTellItOnce)
     window->showFileList();
     press(window->Toolbar11->tbProcess);
     EXPECT_EQ(bytesOf(prefsFile), saved);
-    EXPECT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.isEmpty()) << "no unexpected error";
+    ASSERT_EQ(told(), 2);
+    EXPECT_EQ(platform::ModalSeam::showings()[1].text,
+              "Cannot save the preferences file " + prefsFile +
+                  ": No space left on device\nThe run did not start: no file was changed.");
     EXPECT_FALSE(batchRan());
     EXPECT_EQ(QDir(test.environment.folder("small disk")).entryList(QDir::Files),
               QStringList({QStringLiteral("filler"), QStringLiteral("kst-prefs.ini")}))
@@ -484,7 +461,7 @@ TEST_F(ToolbarActions, AFullDiskKeepsThePreferencesFileAndPageChangesTellItOnce)
     EXPECT_NE(bytesOf(prefsFile).find("\nZoë{|}Ann\n"), std::string::npos);
     disk.fill();
     clickPage(0);
-    EXPECT_EQ(told(), 2);
+    EXPECT_EQ(told(), 3);
     EXPECT_NE(bytesOf(prefsFile).find("\nZoë{|}Ann\n"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/PictureAssets.h"
 #include "app/ToolLocator.h"
+#include "app/Toolbar1.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/Window1.h"
 #include "platform/GuardedApplication.h"
@@ -8,7 +9,10 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -16,7 +20,8 @@
 // choice: main's two lines, with dialogs answered at once by the modal seam. Each message shown is
 // printed. Once the opening has finished with the main window on screen, the probe prints what the
 // opening left and the window's icon, and closes that window, so that the program ends by itself;
-// the exit code is RunProgram's.
+// the exit code is RunProgram's. With KESTROLA_PROBE_PROCESS set to files (one a line), the probe
+// first lists them, fills in the caption "probe", presses Process and prints the status line.
 
 namespace {
 
@@ -43,6 +48,18 @@ int openMainWindows() {
     return count;
 }
 
+// A batch run as a user starts it, when the test asks for one.
+void processListedFiles(Window1& window) {
+    const QString files = qEnvironmentVariable("KESTROLA_PROBE_PROCESS");
+    if (files.isEmpty())
+        return;
+    AppInstance()->theFiles = files.split(u'\n', Qt::SkipEmptyParts);
+    window.showFileList();
+    window.EditCaption->setText(QStringLiteral("probe"));
+    window.Toolbar11->tbProcess->trigger();
+    print(QStringLiteral("status ") + window.ProcInfo->text());
+}
+
 void reportOnceTheOpeningIsDone(QTimer& watcher) {
     const App* app = AppInstance();
     Window1* window = platform::SharedInstance<Window1>::openOrNull();
@@ -51,6 +68,7 @@ void reportOnceTheOpeningIsDone(QTimer& watcher) {
     watcher.stop();
     print(QStringLiteral("windows %1 files %2").arg(openMainWindows()).arg(app->theFiles.size()));
     print(QStringLiteral("icon ") + iconName(window));
+    processListedFiles(*window);
     window->close();
 }
 
