@@ -2,6 +2,7 @@
 #include "mainwindow/Startup.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
+#include "support/EntryProbeRun.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -9,46 +10,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using platform::ModalSeam;
 
 namespace {
 
-struct ProbeRun {
-    bool finished = false;
-    int exitCode = -1;
-    QStringList lines;
-};
-
 // Runs the program's entry as its own process (see tests/probe), with this test's environment.
 class ProgramEntry : public ::testing::Test {
   protected:
     // A quick stand-in for ExifTool's tag listing: the entry is under test here, not the listing.
     void SetUp() override {
-        ASSERT_TRUE(fake_tools::writeScript(tools + QStringLiteral("/exiftool"),
-                                            "printf 'Writable tags:\\n Artist Copyright\\n'\n"));
+        ASSERT_TRUE(fake_tools::writeQuickTagListing(tools));
         env.setVariable("PATH", tools.toUtf8());
     }
 
     ProbeRun run(const QStringList& arguments) {
-        QProcess probe;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
-        probe.setProcessEnvironment(environment);
-        probe.setWorkingDirectory(env.root());
-        probe.start(QStringLiteral(KESTROLA_ENTRY_PROBE), arguments);
-        ProbeRun result;
-        result.finished = probe.waitForFinished(30000);
-        if (!result.finished) {
-            probe.kill();
-            probe.waitForFinished(-1);
-        }
-        result.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-        result.lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        return result;
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        extra.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
+        return runEntryProbe(QStringLiteral(KESTROLA_ENTRY_PROBE), arguments, extra, env.root(), 30000);
     }
 
     static QString shown(const QString& message) {
