@@ -3,11 +3,14 @@
 // Usage: kestrola_bench [number of files, default 100]   (JPEGs written with a caption and more)
 //        kestrola_bench dates [number, default 100]      (DNGs given their date as the file date)
 //        kestrola_bench preview    (previews of 21 JPEGs, 5 MP4s and 5 DNGs against their bare commands)
+//        kestrola_bench footprint  (Kestrola's idle memory and time to a painted window against a
+//                                   minimal Qt Widgets program's)
 //
 // Within a run the two sides take turns ExifTool run by ExifTool run, the bare loop on twin copies of
 // the files: both so meet the same load of the machine, which two whole runs one after the other
 // would not.
 #include "BatchBench.h"
+#include "FootprintBench.h"
 #include "PreviewBench.h"
 #include "Printing.h"
 
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
     // The run log goes to this private preferences folder, not the user's.
     qputenv("XDG_CONFIG_HOME", (root.path() + QStringLiteral("/config")).toUtf8());
     QApplication application(argc, argv);
+    if (mode(argc, argv) == QStringLiteral("footprint"))
+        return bench::benchFootprint(root.path());
     registerWindows();
     App app;
     if (mode(argc, argv) == QStringLiteral("preview"))

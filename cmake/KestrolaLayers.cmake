@@ -1,8 +1,10 @@
 # The program is built in layers, each folder of src a static library (platform in two: with and
 # without widgets): platform, texts, the batch engine, the application object, the windows below the
-# main window, the main window, and the web engine. A library compiles against an include root of its
-# own that holds links to its own headers only; the roots of the libraries below come with the ones it
-# links. So a header of a higher or a sibling layer cannot be found, and such an include fails to build.
+# main window, the main window, and the web engine's module, which links none of them (it is handed the
+# platform layer's include roots and uses the program's code at run time). A library compiles against an
+# include root of its own that holds links to its own headers only; the roots of the libraries below come
+# with the ones it links. So a header of a higher or a sibling layer cannot be found, and such an include
+# fails to build.
 
 # Starts a layer's include root afresh, so that a header moved to another layer is no longer found here.
 function(kestrola_layer target)

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/PictureAssets.h"
+#include "dialogs/MapViewerModule.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowRegistration.h"
 #include "platform/ExceptionGuard.h"
@@ -60,6 +61,8 @@ void InstallErrorReporter() {
 
 int RunProgram() {
     InstallErrorReporter();
+    // The map's web engine is loaded when the map is first opened, not now.
+    mapviewer::installModuleViewer();
     if (!platform::guarded(StartupInit))
         return 1;
     // The opening runs inside the event loop, so that a quit request during it takes effect.

@@ -1,19 +1,29 @@
 #include "platform/HtmlViewer.h"
 
+#include <QTimer>
+
 namespace platform {
 
 namespace {
 
 class BlankHtmlViewer : public HtmlViewer {
   public:
-    using HtmlViewer::HtmlViewer;
-    void LoadURL(const QUrl&) override {}
+    BlankHtmlViewer(QWidget* parent, const QString& loadError) : HtmlViewer(parent), m_loadError(loadError) {}
+
+    // Reported once the caller's handler has returned, as a page's load error would be.
+    void LoadURL(const QUrl&) override {
+        if (!m_loadError.isEmpty())
+            QTimer::singleShot(0, this, [this] { emit Error(m_loadError); });
+    }
     QString EvaluateJavaScript(const QString&, int) override { return {}; }
     void Cut() override {}
     void Copy() override {}
     void Paste() override {}
     void Delete() override {}
     void SelectAll() override {}
+
+  private:
+    QString m_loadError;
 };
 
 HtmlViewerMaker& makerSlot() {
@@ -45,7 +55,11 @@ void installHtmlViewerMaker(HtmlViewerMaker maker) {
 HtmlViewer* makeHtmlViewer(QWidget* parent) {
     if (makerSlot())
         return makerSlot()(parent);
-    return new BlankHtmlViewer(parent);
+    return new BlankHtmlViewer(parent, QString());
+}
+
+HtmlViewer* makeUnavailableHtmlViewer(QWidget* parent, const QString& message) {
+    return new BlankHtmlViewer(parent, message);
 }
 
 } // namespace platform

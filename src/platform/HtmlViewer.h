@@ -8,8 +8,9 @@
 namespace platform {
 
 // A control that shows a web page. The program talks to pages only through this interface, so the
-// dialogs that show one are tested with a stand-in; the program installs the web engine's viewer at
-// start (see installHtmlViewerMaker).
+// dialogs that show one are tested with a stand-in; the program installs a maker at start that takes
+// the web engine's viewer from its module once the first viewer is made (see installHtmlViewerMaker
+// and HtmlViewerModule.h).
 class HtmlViewer : public QWidget {
     Q_OBJECT
   public:
@@ -50,5 +51,9 @@ HtmlViewer* enclosingHtmlViewer(QWidget* control);
 using HtmlViewerMaker = std::function<HtmlViewer*(QWidget* parent)>;
 void installHtmlViewerMaker(HtmlViewerMaker maker);
 HtmlViewer* makeHtmlViewer(QWidget* parent);
+
+// A viewer that shows nothing, evaluates every script to empty text and reports `message` as the error
+// of each page it is asked to load: what a window shows when no viewer can be made.
+HtmlViewer* makeUnavailableHtmlViewer(QWidget* parent, const QString& message);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "webengine/ConfinedPage.h"
 
+#include "webengine/SameOrigin.h"
+
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
@@ -39,22 +41,8 @@ void ConfinedPage::denyRequests() {
             [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
 }
 
-namespace {
-int effectivePort(const QUrl& url) {
-    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
-}
-} // namespace
-
-bool ConfinedPage::isSameOrigin(const QUrl& home, const QUrl& target) {
-    if (!home.isValid() || home.scheme() != target.scheme())
-        return false;
-    if (home.isLocalFile())
-        return home.path() == target.path();
-    return home.host() == target.host() && effectivePort(home) == effectivePort(target);
-}
-
 bool ConfinedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-    return isSameOrigin(m_home, url);
+    return webengine::isSameOrigin(m_home, url);
 }
 
 QWebEnginePage* ConfinedPage::createWindow(WebWindowType) {

@@ -13,7 +13,6 @@ class ConfinedPage : public QWebEnginePage {
 
     // The page that the program loads next; navigation must stay at its origin.
     void setHome(const QUrl& home) { m_home = home; }
-    static bool isSameOrigin(const QUrl& home, const QUrl& target);
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -1,17 +1,9 @@
 #include "webengine/WebEngineSetup.h"
 
-#include "webengine/WebEngineViewer.h"
-
-#include <QCoreApplication>
-#include <iostream>
-#include <unistd.h>
+#include <QByteArray>
+#include <QtGlobal>
 
 namespace webengine {
-
-void prepareEngine() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    switchSandboxOffForRoot(geteuid() == 0, std::cerr);
-}
 
 bool switchSandboxOffForRoot(bool runsAsRoot, std::ostream& note) {
     if (!runsAsRoot)
@@ -20,10 +12,6 @@ bool switchSandboxOffForRoot(bool runsAsRoot, std::ostream& note) {
     note << "Kestrola runs as root: the sandbox of the map's web engine is switched off for this process."
          << std::endl;
     return true;
-}
-
-void installViewer() {
-    platform::installHtmlViewerMaker([](QWidget* parent) { return new WebEngineViewer(parent); });
 }
 
 } // namespace webengine

@@ -1,6 +1,5 @@
 #include "webengine/WebEngineViewer.h"
 
-#include "app/App.h"
 #include "webengine/ConfinedPage.h"
 
 #include <QEventLoop>
@@ -33,10 +32,9 @@ QString valueAsText(const QVariant& value) {
 
 } // namespace
 
-WebEngineViewer::WebEngineViewer(QWidget* parent) : HtmlViewer(parent) {
+WebEngineViewer::WebEngineViewer(QWidget* parent, const QString& productToken) : HtmlViewer(parent) {
     m_profile = new QWebEngineProfile(this); // off the record: no cache, cookies or storage on disk
-    m_profile->setHttpUserAgent(m_profile->httpUserAgent() + QStringLiteral(" Kestrola/") +
-                                App::ShortVersion());
+    m_profile->setHttpUserAgent(m_profile->httpUserAgent() + u' ' + productToken);
     m_page = new ConfinedPage(m_profile, this);
     m_view = new QWebEngineView(this);
     m_view->setPage(m_page);

@@ -8,11 +8,11 @@ class QWebEngineProfile;
 class QWebEngineView;
 
 // The web engine's viewer. Each viewer has its own private profile (nothing is kept on disk) and
-// shows its page confined (see ConfinedPage).
+// shows its page confined (see ConfinedPage). productToken ("Kestrola/10.9") ends its user agent.
 class WebEngineViewer : public platform::HtmlViewer {
     Q_OBJECT
   public:
-    explicit WebEngineViewer(QWidget* parent = nullptr);
+    WebEngineViewer(QWidget* parent, const QString& productToken);
     ~WebEngineViewer() override;
 
     void LoadURL(const QUrl& address) override;

@@ -2,7 +2,7 @@
 #include "mainwindow/Startup.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/ModalSeam.h"
-#include "support/EntryProbe.h"
+#include "support/EntryProbeRun.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -16,22 +16,20 @@ using platform::ModalSeam;
 
 namespace {
 
-using ProbeRun = entry_probe::Result;
-
 // Runs the program's entry as its own process (see tests/probe), with this test's environment.
 class ProgramEntry : public ::testing::Test {
   protected:
     // A quick stand-in for ExifTool's tag listing: the entry is under test here, not the listing.
     void SetUp() override {
-        ASSERT_TRUE(fake_tools::writeScript(tools + QStringLiteral("/exiftool"),
-                                            "printf 'Writable tags:\\n Artist Copyright\\n'\n"));
+        ASSERT_TRUE(fake_tools::writeQuickTagListing(tools));
         env.setVariable("PATH", tools.toUtf8());
     }
 
     ProbeRun run(const QStringList& arguments) {
-        QProcessEnvironment variables;
-        variables.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
-        return entry_probe::run(env.root(), arguments, variables);
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        extra.insert(QStringLiteral("KESTROLA_PROBE_OPT_ROOT"), env.folder(QStringLiteral("opt")));
+        return runEntryProbe(QStringLiteral(KESTROLA_ENTRY_PROBE), arguments, extra, env.root(), 30000);
     }
 
     static QString shown(const QString& message) {

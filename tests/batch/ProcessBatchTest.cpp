@@ -13,7 +13,7 @@
 #include "platform/SharedInstance.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
-#include "support/EntryProbe.h"
+#include "support/EntryProbeRun.h"
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
@@ -791,12 +791,13 @@ TEST_F(ProcessBatch, ARunInASecondWindowAddsToTheLogThatTheFirstIsWriting) {
     const QString other = photo("other window.jpg");
     listFiles(files);
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
-    entry_probe::Result second;
+    ProbeRun second;
     YieldProbe probe(app, *window, [&](const Sample& sample) {
         if (sample.selectedRow == 2) { // a's and b's records are in the log
             QProcessEnvironment variables;
+            variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             variables.insert(QStringLiteral("KESTROLA_PROBE_PROCESS"), other);
-            second = entry_probe::run(env.root(), {}, variables);
+            second = runEntryProbe(QStringLiteral(KESTROLA_ENTRY_PROBE), {}, variables, env.root(), 60000);
         }
     });
 

@@ -2,17 +2,25 @@
 #include "app/PictureAssets.h"
 #include "app/ToolLocator.h"
 #include "app/Toolbar1.h"
+#include "dialogs/MapPage.h"
+#include "dialogs/MapViewerModule.h"
+#include "dialogs/winGeodata.h"
 #include "mainwindow/Startup.h"
 #include "mainwindow/Window1.h"
 #include "platform/GuardedApplication.h"
+#include "platform/HtmlViewer.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
+#include "support/MapPicture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -20,8 +28,15 @@
 // choice: main's two lines, with dialogs answered at once by the modal seam. Each message shown is
 // printed. Once the opening has finished with the main window on screen, the probe prints what the
 // opening left and the window's icon, and closes that window, so that the program ends by itself;
-// the exit code is RunProgram's. With KESTROLA_PROBE_PROCESS set to files (one a line), the probe
-// first lists them, fills in the caption "probe", presses Process and prints the status line.
+// the exit code is RunProgram's.
+//
+// With KESTROLA_PROBE_PROCESS set to files (one a line), the probe first lists them, fills in the
+// caption "probe", presses Process and prints the status line.
+//
+// With KESTROLA_PROBE_OPEN_MAP set, the probe first opens the map through the Geotag... button and
+// prints whether Qt WebEngine is mapped into the process before and after, and whether the map drew its
+// pawn. The map viewer's module and the map folder are those beside the probe unless
+// KESTROLA_PROBE_MAP_MODULE and KESTROLA_PROBE_MAP_FOLDER name others.
 
 namespace {
 
@@ -60,6 +75,41 @@ void processListedFiles(Window1& window) {
     print(QStringLiteral("status ") + window.ProcInfo->text());
 }
 
+constexpr int kMapPatienceMs = 60000; // the engine starts slowly on a busy machine
+
+QString yesOrNo(bool yes) {
+    return yes ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+bool mapsWebEngine() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+}
+
+// Whether the map page showed its pawn, both in its script and on screen.
+bool drawsPawn(winGeodata& dialog) {
+    return QTest::qWaitFor(
+        [&dialog] {
+            return !dialog.map->EvaluateJavaScript(QStringLiteral("window.zzadr || ''"), 1000).isEmpty() &&
+                   map_picture::showsBluePawn(dialog.grab().toImage());
+        },
+        kMapPatienceMs);
+}
+
+void openMapAndReport(Window1& window) {
+    print(QStringLiteral("webengine before the map: ") + yesOrNo(mapsWebEngine()));
+    platform::ModalSeam::queueAnswer([](QDialog* dialog) {
+        auto& map = *qobject_cast<winGeodata*>(dialog);
+        const bool drawn = drawsPawn(map);
+        print(QStringLiteral("map drawn: ") + yesOrNo(drawn));
+        if (const QString folder = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR"); !folder.isEmpty())
+            map.grab().save(folder + QStringLiteral("/geodata-dialog-program.png"));
+        map.BtnCancel3->click();
+    });
+    window.btnGeotag->click();
+    print(QStringLiteral("webengine after the map: ") + yesOrNo(mapsWebEngine()));
+}
+
 void reportOnceTheOpeningIsDone(QTimer& watcher) {
     const App* app = AppInstance();
     Window1* window = platform::SharedInstance<Window1>::openOrNull();
@@ -69,6 +119,8 @@ void reportOnceTheOpeningIsDone(QTimer& watcher) {
     print(QStringLiteral("windows %1 files %2").arg(openMainWindows()).arg(app->theFiles.size()));
     print(QStringLiteral("icon ") + iconName(window));
     processListedFiles(*window);
+    if (qEnvironmentVariableIsSet("KESTROLA_PROBE_OPEN_MAP"))
+        openMapAndReport(*window);
     window->close();
 }
 
@@ -80,6 +132,10 @@ int main(int argc, char** argv) {
     const auto noSite = platform::overrideSiteBaseForTesting(QString());
     const auto optRoot = ToolLocator::overrideOptRootForTesting(
         qEnvironmentVariable("KESTROLA_PROBE_OPT_ROOT", QStringLiteral("/opt")));
+    const auto mapModule =
+        mapviewer::overrideModulePathForTesting(qEnvironmentVariable("KESTROLA_PROBE_MAP_MODULE"));
+    const auto mapFolder =
+        mappage::overrideMapFolderForTesting(qEnvironmentVariable("KESTROLA_PROBE_MAP_FOLDER"));
 
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&watcher] { reportOnceTheOpeningIsDone(watcher); });

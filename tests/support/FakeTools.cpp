@@ -30,4 +30,9 @@ QByteArray warningThenExiftool() {
     return warningThen("exec /usr/bin/exiftool \"$@\"\n");
 }
 
+bool writeQuickTagListing(const QString& folder) {
+    return writeScript(folder + QStringLiteral("/exiftool"),
+                       "printf 'Writable tags:\\n Artist Copyright\\n'\n");
+}
+
 } // namespace fake_tools

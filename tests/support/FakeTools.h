@@ -21,4 +21,8 @@ QByteArray warningThenExiftool();
 // The warning line that warningThen() prints.
 QString warningLine();
 
+// Writes into folder an exiftool that only lists two writable tags, at once: a quick stand-in for the
+// listing that the program's opening runs. Returns false when it could not be written.
+bool writeQuickTagListing(const QString& folder);
+
 } // namespace fake_tools

@@ -1,19 +1,21 @@
-// The geodata dialog with the real web engine and the bundled map page, served from 127.0.0.1.
-// Every request to another host is blocked before it leaves, so the map's tiles and the address
-// look-up fail at once, as they do offline.
+// The geodata dialog with the real web engine, loaded from its module as the program loads it, and the
+// bundled map page, served from 127.0.0.1. Every request to another host is blocked before it leaves,
+// so the map's tiles and the address look-up fail at once, as they do offline.
 
 #include "app/App.h"
 #include "dialogs/MapPage.h"
+#include "dialogs/MapViewerModule.h"
 #include "dialogs/winGeodata.h"
 #include "mainwindow/WindowTestSupport.h"
+#include "platform/HtmlViewer.h"
 #include "platform/Http.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 #include "platform/TextFile.h"
 #include "support/LoopbackHttpServer.h"
-#include "webengine/ConfinedPage.h"
+#include "support/MapPicture.h"
+#include "webengine/SameOrigin.h"
 #include "webengine/WebEngineSetup.h"
-#include "webengine/WebEngineViewer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -80,14 +83,21 @@ void serveMapFolder(LoopbackHttpServer& server) {
     }
 }
 
+// The engine's view inside a viewer of the module.
+QWebEngineView* engineView(platform::HtmlViewer* viewer) {
+    return viewer->findChild<QWebEngineView*>();
+}
+
 class MapViewer : public OpenedWindowTest {
   protected:
     void SetUp() override {
         serveMapFolder(site);
         siteBase.emplace(platform::overrideSiteBaseForTesting(site.baseUrl()));
+        module.emplace(mapviewer::overrideModulePathForTesting(QStringLiteral(KESTROLA_MAP_VIEWER_MODULE)));
         platform::installHtmlViewerMaker([this](QWidget* parent) {
-            auto* made = new WebEngineViewer(parent);
-            made->profile()->setUrlRequestInterceptor(&onlyLoopback);
+            platform::HtmlViewer* made = mapviewer::makeModuleViewer(parent);
+            if (QWebEngineView* view = engineView(made))
+                view->page()->profile()->setUrlRequestInterceptor(&onlyLoopback);
             viewer = made;
             return made;
         });
@@ -97,6 +107,7 @@ class MapViewer : public OpenedWindowTest {
     void TearDown() override {
         OpenedWindowTest::TearDown();
         platform::installHtmlViewerMaker(nullptr);
+        module.reset();
         siteBase.reset();
     }
 
@@ -119,8 +130,9 @@ class MapViewer : public OpenedWindowTest {
 
     LoopbackHttpServer site;
     OnlyLoopback onlyLoopback;
-    QPointer<WebEngineViewer> viewer;
+    QPointer<platform::HtmlViewer> viewer;
     std::optional<platform::ScopedOverride<QString>> siteBase;
+    std::optional<platform::ScopedOverride<QString>> module;
 };
 
 // A port on 127.0.0.1 on which nothing listens.
@@ -130,16 +142,6 @@ quint16 closedPort() {
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
-}
-
-bool showsBluePawn(const QImage& picture) {
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2) {
-            const QColor pixel = picture.pixelColor(x, y);
-            if (pixel.blue() > 150 && pixel.red() < 90 && pixel.green() > 90 && pixel.green() < 170)
-                return true;
-        }
-    return false;
 }
 
 } // namespace
@@ -299,8 +301,7 @@ TEST(ConfinedPageOrigin, NavigationStaysAtTheHomeOrigin) {
         {QUrl(), "https://maps.example.org/", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ConfinedPage::isSameOrigin(c.home, QUrl(QString::fromLatin1(c.target))), c.same)
-            << c.target;
+        EXPECT_EQ(webengine::isSameOrigin(c.home, QUrl(QString::fromLatin1(c.target))), c.same) << c.target;
 }
 
 TEST(WebEngineSandbox, IsSwitchedOffOnlyForRootAndSaysSo) {
@@ -323,7 +324,7 @@ TEST_F(MapViewer, TheDialogShowsTheBundledPageWithThePawn) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 picture = dialog.grab().toImage();
-                return showsBluePawn(picture);
+                return map_picture::showsBluePawn(picture);
             },
             kPatienceMs));
         if (const QString folder = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR"); !folder.isEmpty())
@@ -365,7 +366,7 @@ TEST_F(MapViewer, ThePageOpensNoDialogOfItsOwn) {
                        "true";
             },
             kPatienceMs));
-        QTest::mouseClick(viewer->view()->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
+        QTest::mouseClick(engineView(viewer)->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 25));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !evaluate(QStringLiteral("window.clicked || ''")).isEmpty(); }, kPatienceMs));
         QTest::qWait(500); // a chooser opens right after the click; a slow one could only be missed here

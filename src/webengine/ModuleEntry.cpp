@@ -1,0 +1,33 @@
+// The module's one entry, which the program looks up by name once it has loaded the module (see
+// platform/HtmlViewerModule.h).
+#include "platform/HtmlViewerModule.h"
+#include "webengine/WebEngineSetup.h"
+#include "webengine/WebEngineViewer.h"
+
+#include <iostream>
+#include <type_traits>
+#include <unistd.h>
+
+// The engine's own set-up, which Qt WebEngine runs by itself when the application object is made in
+// a program that links it: it makes the OpenGL context that the engine shares with its views and
+// sets Qt::AA_ShareOpenGLContexts. Loaded later, the engine leaves it to its user (and says so on
+// standard error); without it the first view crashes. Run here, that context, with its threads and
+// memory, is made only when the map is first opened. The library exports the function but declares
+// it in no public header.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
+
+extern "C" Q_DECL_EXPORT platform::HtmlViewer* kestrola_make_html_viewer(QWidget* parent,
+                                                                         const QString& productToken) {
+    // Before the engine's first object, which starts the engine.
+    static const bool engineReady = [] {
+        webengine::switchSandboxOffForRoot(geteuid() == 0, std::cerr);
+        QtWebEngineCore::initialize();
+        return true;
+    }();
+    Q_UNUSED(engineReady);
+    return new WebEngineViewer(parent, productToken);
+}
+
+static_assert(std::is_same_v<decltype(&kestrola_make_html_viewer), platform::HtmlViewerModuleEntry>);
