@@ -4,26 +4,22 @@
 #include "webengine/WebEngineSetup.h"
 #include "webengine/WebEngineViewer.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <iostream>
 #include <type_traits>
 #include <unistd.h>
 
 // The engine's own set-up, which Qt WebEngine runs by itself when the application object is made in
-// a program that links it: it makes the OpenGL context that the engine shares with its views and
-// sets Qt::AA_ShareOpenGLContexts. Loaded later, the engine leaves it to its user (and says so on
-// standard error); without it the first view crashes. Run here, that context, with its threads and
-// memory, is made only when the map is first opened. The library exports the function but declares
-// it in no public header.
-namespace QtWebEngineCore {
-Q_DECL_IMPORT void initialize();
-}
-
+// a program that links it: it makes the OpenGL context that the engine shares with its views. Loaded
+// later, the engine leaves it to its user; without it the first view crashes. Asked for here, after the
+// application object exists (Qt warns that this is late, and does it), that context, with its threads
+// and memory, is made only when the map is first opened.
 extern "C" Q_DECL_EXPORT platform::HtmlViewer* kestrola_make_html_viewer(QWidget* parent,
                                                                          const QString& productToken) {
     // Before the engine's first object, which starts the engine.
     static const bool engineReady = [] {
         webengine::switchSandboxOffForRoot(geteuid() == 0, std::cerr);
-        QtWebEngineCore::initialize();
+        QtWebEngineQuick::initialize();
         return true;
     }();
     Q_UNUSED(engineReady);
