@@ -60,6 +60,8 @@ void App::Event_Opening() {
     shell.setTimeOut(timeOut > 0 ? timeOut : kToolTimeOutMs);
     // A warning on the error output (a Perl locale warning, a configuration file) is no tag name.
     shell.setMergeErrorOutput(false);
+    // The main window, shown above, is painted while ExifTool lists its tags, which takes a second.
+    shell.setPaintsWhileWaiting(true);
     shell.execute(pathToExiftool, {QStringLiteral("-listw")});
     const auto tags = parseWritableTags(shell.result());
     shell.close();

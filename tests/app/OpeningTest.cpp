@@ -162,3 +162,22 @@ TEST_F(Opening, UnusableStoredExiftoolPathGivesWayToTheInstalledOne) {
     }
     EXPECT_FALSE(QFile::exists(ranMark));
 }
+
+// The main window is shown before ExifTool lists its tags, which takes a second or more: it is painted
+// while the listing runs, not only once the opening is done.
+TEST_F(Opening, TheMainWindowIsPaintedWhileExiftoolListsItsTags) {
+    fakeExiftoolScript("/bin/sleep 0.5\nprintf 'Writable tags:\\n Artist Copyright\\n'\n");
+    struct PaintWatch : QObject {
+        bool painted = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            painted = painted || (event->type() == QEvent::Paint && qobject_cast<Window1*>(watched));
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    app.Event_Opening();
+    qApp->removeEventFilter(&watch);
+
+    EXPECT_EQ(app.exifTags, QStringList({QStringLiteral("artist"), QStringLiteral("copyright")}));
+    EXPECT_TRUE(watch.painted);
+}
