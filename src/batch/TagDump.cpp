@@ -105,21 +105,24 @@ std::optional<QStringList> dateItems(QString line) {
     return *date + *time;
 }
 
-// A date line whose value is no calendar date: its year, month or day is 0, as in the zeros that a
-// movie writer leaves in a date it never set ("0000:00:00 00:00:00"). It holds no date of the file;
-// a real date of any year does, 1965 as well as 2003.
-bool holdsZeroDate(const QString& line) {
-    const QStringList yearMonthDay = line.section(u' ', 1, 1).split(u':').mid(0, 3);
-    return std::any_of(yearMonthDay.begin(), yearMonthDay.end(), [](const QString& field) {
-        return !field.isEmpty() && field[0].isDigit() && leadingNumber(field) == 0;
-    });
+// A date line that holds no date of the file: the zero date that a movie writer leaves in a date it
+// never set ("0000:00:00 00:00:00", any date of the year 0), or a value of blanks and colons alone
+// ("    :  :     :  :  "). A date that knows only its year ("1998:00:00 00:00:00") is a date of the
+// file, as is a real date of any year, 1965 as well as 2003.
+bool holdsNoDate(const QString& line) {
+    const QString value = line.mid(line.indexOf(u':') + 1);
+    if (std::all_of(value.begin(), value.end(), [](QChar c) { return c == u' ' || c == u':'; }))
+        return true;
+    const QString year = value.trimmed().section(u':', 0, 0);
+    return !year.isEmpty() && year[0].isDigit() && leadingNumber(year) == 0;
 }
 
-// The lines that the date search looks at: a date that is no date counts as no line of its tag.
+// The lines that the date search looks at: a date line that holds no date counts as no line of its
+// tag.
 QStringList datedLines(const QStringList& lines) {
     QStringList dated;
     for (const QString& line : lines)
-        if (!holdsZeroDate(line))
+        if (!holdsNoDate(line))
             dated << line;
     return dated;
 }

@@ -23,8 +23,9 @@ bool lineHasTag(const QString& line, const QString& tagName);
 bool hasTagValue(const QStringList& lines, const QString& tagName);
 
 // The eight result items of the tag reader (see App::readEXIF), or an empty list when, without a
-// tag name, no date tag of the search order is among the lines. Without a tag name, a date tag whose
-// year, month or day is 0 (such as "0000:00:00 00:00:00") counts as missing.
+// tag name, no date tag of the search order is among the lines. Without a tag name, a date tag that
+// holds no date, the zero date of the year 0 ("0000:00:00 00:00:00") or blanks and colons alone,
+// counts as missing; a date that knows only its year ("1998:00:00 00:00:00") is found.
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
                       const QStringList& setDates, const QString& setDigits);
 

@@ -106,10 +106,20 @@ TEST(TagDump, SearchOrderMode) {
          items({"000", "1965", "07", "14", "10", "00", "00", "0"})},
         {"a year 0000 is no date", "DateTimeOriginal: 0000:07:14 10:00:00\nModifyDate: 2003:01:02 03:04:05",
          QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
-        {"a month 00 is no date", "DateTimeOriginal: 1965:00:14 10:00:00\nModifyDate: 2003:01:02 03:04:05",
-         QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
-        {"a day 00 is no date", "DateTimeOriginal: 1965:07:00\nModifyDate: 2003:01:02 03:04:05",
-         QStringLiteral("0-3"), items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
+        {"a date that knows only its year is a date",
+         "DateTimeOriginal: 1998:00:00 00:00:00\nModifyDate: 2003:01:02 03:04:05", QStringLiteral("0-3"),
+         items({"000", "1998", "00", "00", "00", "00", "00", "0"})},
+        {"a month 00 is a date", "DateTimeOriginal: 1965:00:14 10:00:00\nModifyDate: 2003:01:02 03:04:05",
+         QStringLiteral("0-3"), items({"000", "1965", "00", "14", "10", "00", "00", "0"})},
+        {"a day 00 is a date", "DateTimeOriginal: 1965:07:00\nModifyDate: 2003:01:02 03:04:05",
+         QStringLiteral("0-3"), items({"000", "1965", "07", "00", "12", "00", "00", "0"})},
+        {"a blank date is no date: the next place gives it",
+         "DateTimeOriginal:     :  :     :  :\nModifyDate: 2003:01:02 03:04:05", QStringLiteral("0-3"),
+         items({"000", "2003", "01", "02", "03", "04", "05", "0"})},
+        {"blank and empty dates alone are no date tags at all",
+         "SequenceNumber: 5\nDateTimeOriginal:     :  :     :  :  \nCreateDate:     :  :\nModifyDate: ",
+         QStringLiteral("0-3"),
+         {}},
         {"midnight of the first day of year 1 is a date",
          "DateTimeOriginal: 0001:01:01 00:00:00\nModifyDate: 2003:01:02 03:04:05", QStringLiteral("0-3"),
          items({"000", "0001", "01", "01", "00", "00", "00", "0"})},
@@ -137,6 +147,12 @@ TEST(TagDump, TheDateTagIsTheOneWhoseDateTheSearchTakes) {
         "CreateDate");
     EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate: 2021\nModifyDate: 2022:01:01 00:00:00"), kDates),
               "CreateDate");
+    EXPECT_EQ(
+        tagdump::dateTagOf(lines("CreateDate: 1998:00:00 00:00:00\nModifyDate: 2022:01:01 00:00:00"), kDates),
+        "CreateDate");
+    EXPECT_EQ(tagdump::dateTagOf(lines("CreateDate:     :  :     :  :\nFileModifyDate: 2022:01:01 00:00:00"),
+                                 kDates),
+              "FileModifyDate");
 }
 
 TEST(TagDump, NamedTagMode) {

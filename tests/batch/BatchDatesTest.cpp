@@ -548,9 +548,9 @@ TEST_F(BatchDates, ZeroDatesAreNoDatesForTheFileDateAndTheNewNameButADateBefore1
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
 }
 
-// Only a value that is no calendar date (year 0000, month or day 00) is no date of the file: any
-// real date names it, also one before 1970, while the file-date box passes a date before 1970 over
-// and the file keeps its time. Twin photos go through a rename run and a run of the file-date box
+// Only the zero date (year 0000) and a blank date are no date of the file: any other date names it,
+// also one before 1970 or one that knows only its year, while the file-date box passes over a date it
+// cannot set and the file keeps its time. Twin photos go through a rename run and a run of the file-date box
 // alone; a third run sets a date before 1970 on the Dates page and renames in the same run.
 TEST_F(BatchDates, WhichDateNamesAFileAndBecomesItsFileDate) {
     struct Row {
@@ -572,6 +572,8 @@ TEST_F(BatchDates, WhichDateNamesAFileAndBecomesItsFileDate) {
         {"eve", {"-DateTimeOriginal=1969:12:31 23:59:59"}, "19691231_eve.jpg", own},
         {"epoch", {"-DateTimeOriginal=1970:01:01 00:00:00"}, "19700101_epoch.jpg", "1970-01-01 00:00:00"},
         {"recent", {"-DateTimeOriginal=2003:01:02 03:04:05"}, "20030102_recent.jpg", "2003-01-02 03:04:05"},
+        {"year", {"-DateTimeOriginal#=1998:00:00 00:00:00"}, "19980000_year.jpg", own},
+        {"blank", {"-DateTimeOriginal#=    :  :     :  :"}, "20180102_blank.jpg", own},
     };
     QStringList toRename;
     QStringList toDate;
@@ -579,8 +581,13 @@ TEST_F(BatchDates, WhichDateNamesAFileAndBecomesItsFileDate) {
     for (const Row& row : rows) {
         toRename << media("names/" + row.name + ".jpg");
         toDate << media("dates/" + row.name + ".jpg");
-        for (const QString& path : {toRename.last(), toDate.last()})
-            presets << QStringList{"-q", "-q", "-overwrite_original"} + row.tags + QStringList{path};
+        for (const QString& path : {toRename.last(), toDate.last()}) {
+            // An argument file would take the blanks of a blank date for its own.
+            if (row.name == "blank")
+                preset(path, row.tags);
+            else
+                presets << QStringList{"-q", "-q", "-overwrite_original"} + row.tags + QStringList{path};
+        }
     }
     const QString set = media("set/set.jpg");
     ASSERT_TRUE(exiftool_readback::runCommands(presets));
@@ -628,6 +635,25 @@ TEST_F(BatchDates, WhichDateNamesAFileAndBecomesItsFileDate) {
     EXPECT_EQ(readTags(folder + "/set/" + setNames.value(0)).value("ExifIFD:DateTimeOriginal"),
               "1965:07:14 10:00:00");
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+// With no file time in the search order, a file whose one date is blank has no date: it keeps its
+// name and the user is told, as for a file without any date tag.
+TEST_F(BatchDates, ABlankDateWithoutTheFileTimeInTheSearchOrderIsNoValidDate) {
+    app.setDates = {"0-DateTimeOriginal", "1-CreateDate", "7-", "7-", "7-", "7-", "7-", "7-"};
+    const QString blank = media("blank.jpg");
+    preset(blank, {"-DateTimeOriginal#=    :  :     :  :"});
+    ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%d_%n"));
+    dropFiles({blank});
+
+    pressProcess();
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"blank.jpg"});
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              "'blank' could not be renamed to '%d_blank.jpg'\nError 2=No valid dates found in EXIF data.");
 }
 
 TEST_F(BatchDates, AFileNameWithoutADateGetsNoBurstNumberOfTheFileBefore) {
