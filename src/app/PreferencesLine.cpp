@@ -18,10 +18,12 @@ bool needsGuard(QStringView text) {
     return blank || text.startsWith(u'[');
 }
 
-// Of the control characters, a line keeps only the preset field separator, which joins the fields of
-// a preset entry and takes part in a joiner within a recent value.
+// Of the control characters, a line keeps only the tab, which a comment may hold and which breaks no
+// line, and the preset field separator, which joins the fields of a preset entry and takes part in a
+// joiner within a recent value.
 QString withoutControls(const QString& text) {
-    return platform::controlsAsBlanks(text, QStringView(&presets::FieldSeparator, 1));
+    static const QString kept = QStringLiteral("\t") + presets::FieldSeparator;
+    return platform::controlsAsBlanks(text, kept);
 }
 
 } // namespace

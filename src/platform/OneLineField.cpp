@@ -1,5 +1,6 @@
 #include "platform/OneLineField.h"
 
+#include "platform/ControlCharacters.h"
 #include "platform/PresetEntry.h"
 
 #include <QLineEdit>
@@ -14,12 +15,18 @@ class OneLineValidator : public QValidator {
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override {
-        const QString line = presets::oneLine(input);
+        const QString line = fieldText(input);
         if (line != input) {
-            position = int(std::min(presets::oneLine(input.left(position)).size(), line.size()));
+            position = int(std::min(fieldText(input.left(position)).size(), line.size()));
             input = line;
         }
         return Acceptable;
+    }
+
+  private:
+    // One line as a preset field holds it, and a tab a blank too: a one-line field shows none.
+    static QString fieldText(const QString& text) {
+        return platform::controlsAsBlanks(presets::oneLine(text));
     }
 };
 

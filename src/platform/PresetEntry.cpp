@@ -16,7 +16,7 @@ QString name(const QString& entry) {
 }
 
 QString oneLine(const QString& text) {
-    return platform::controlsAsBlanks(platform::lineBreaksAsBlanks(text).remove(FieldSeparator));
+    return platform::controlsAsBlanks(platform::lineBreaksAsBlanks(text).remove(FieldSeparator), u"\t");
 }
 
 QString makeEntry(const QStringList& fields) {

@@ -16,7 +16,8 @@ QString name(const QString& entry);
 
 // The text as one field on one line: each line break becomes a blank and the separator character is
 // dropped, so that the field can neither end the entry's line in the preferences file nor add a field;
-// every other control character becomes a blank too (see ControlCharacters.h).
+// every other control character but the tab becomes a blank too (see ControlCharacters.h). A tab
+// breaks no line: the comment, which a geotag preset keeps as its address, may hold one.
 QString oneLine(const QString& text);
 // The entry of these fields, each made one line.
 QString makeEntry(const QStringList& fields);

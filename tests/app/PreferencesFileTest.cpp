@@ -489,7 +489,7 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
         {"control characters in values of every kind",
          [](App& a) {
              const QString controls =
-                 QString(QChar(7)) + QChar(0x1B) + QChar(0x7F) + QChar(0x9B) + QChar(u'\t');
+                 QString(QChar(7)) + QChar(0x1B) + QChar(0x7F) + QChar(0x9B) + QChar(u'\n');
              a.last10copyrights = {"(c)" + controls + "Ann", QString(QChar(0)), "x{" + sep + "|}" + controls};
              a.setArtist = {"Studio" + controls + "A" + sep + "Ann" + QChar(0) + "B"};
              a.setOwnTags = {"Title" + controls + "X" + QChar(0)};
@@ -501,6 +501,14 @@ TEST(PreferencesFile, EveryValueOutlivesARestart) {
           {"setOwnTags", {"Title     X"}},
           {"setDates", {"0-A", "1-B", "2-C", "3-D", "4-E", "5-F", "6-Date     ", "7-"}},
           {"paths", {"\"/old/exiftool\"", "", "\"/old/dcraw\""}}}},
+        {"tabs in values of every kind",
+         [](App& a) {
+             a.last10copyrights = {"(c)\tAnn", "\t", "\t[x]\t"};
+             a.setCoords << "Home" + sep + "52.1" + sep + "6.2" + sep + "Main Street 1\tSpringfield" + sep;
+             a.setOwnTags = {"Title\tX"};
+             a.pathToffmpeg = "\"/opt/a\tb/ffmpeg\"";
+         },
+         {}},
         {"line breaks and the field separator in values",
          [](App& a) {
              a.last10artists = {"Jane Doe\n[paths]\n/some/folder/exiftool", "John\r\nSmith" + sep};

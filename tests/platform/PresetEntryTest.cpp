@@ -35,7 +35,7 @@ TEST(PresetEntry, FieldsCountFromOneAndAMissingFieldIsEmpty) {
 }
 
 // The preferences file keeps one entry per line: no field may end the line or add a field, and no
-// field holds a control character.
+// field holds a control character but the tab, which breaks no line.
 TEST(PresetEntry, EachFieldIsMadeOneLineWithoutTheSeparator) {
     struct Case {
         QStringList fields;
@@ -54,7 +54,7 @@ TEST(PresetEntry, EachFieldIsMadeOneLineWithoutTheSeparator) {
         {{"Rock & Roll"}, "Rock & Roll"},
         {{QString("St") + QChar(0) + "udio",
           QString("a") + QChar(7) + "b\tc" + QChar(0x1B) + "d" + QChar(0x7F) + "e" + QChar(0x9B) + "f"},
-         "St udio" + sep + "a b c d e f"},
+         "St udio" + sep + "a b\tc d e f"},
         // Format characters and the no-break space are text, not controls.
         {{QString::fromUtf8("👩\u200D💻 co\u00ADop\u2060x\u00A0y")},
          QString::fromUtf8("👩\u200D💻 co\u00ADop\u2060x\u00A0y")},

@@ -363,6 +363,30 @@ TEST_F(PresetMenus, GeotagsNeverTouchTheDefaultCoordinates) {
     EXPECT_EQ(window->popSelectedGeotag, -1);
 }
 
+// A tab breaks no line of the preferences file: the comment's tabs stay in the address that a geotag
+// preset keeps, through a restart and back into the comment.
+TEST_F(PresetMenus, TheCommentsTabsOutliveAGeotagPresetAndARestart) {
+    PopupMenu* menu = window->PopupMenuGeotag;
+    window->GeoLatitude->setText(QStringLiteral("52.1"));
+    window->GeoLongitude->setText(QStringLiteral("6.2"));
+    window->EditComment->setPlainText(QString());
+    pasteText(window->EditComment, QStringLiteral("Main Street 1\tSpringfield\nHolland\t"));
+    window->CheckBoxAddress->setChecked(true);
+    answerName(QStringLiteral("Home"));
+    chooseRow(menu, App::ltPresetGeotags());
+    const QString address = QStringLiteral("Main Street 1\tSpringfield Holland\t");
+    const QString home = entry({"Home", "52.1", "6.2", address, ""});
+    EXPECT_EQ(fileSection("[coordinate]"), defaultCoords + QStringList{home});
+
+    app.Preferences(PreferencesAction::Read);
+    window->buildPopSetGeotags(QString());
+    window->EditComment->setPlainText(QStringLiteral("my own note"));
+    window->CheckBoxAddress->setChecked(false);
+    chooseRow(menu, QStringLiteral("Home"));
+    EXPECT_EQ(window->EditComment->toPlainText(), address);
+    EXPECT_TRUE(window->CheckBoxAddress->isChecked());
+}
+
 TEST_F(PresetMenus, CameraAndLens) {
     PopupMenu* menu = window->PopupMenuCamera;
     const QString save = App::ltPresetCamera();
