@@ -73,7 +73,7 @@ class BatchRun {
     void noteOutcome(qsizetype index, FileOutcome outcome);
     // Takes the written files off the list and tells how far the run came.
     QString stopAfterLogFailure(const RunLogFailure& failure, qsizetype listedCount);
-    void removeWrittenFromList();
+    void removeFromList(const QSet<qsizetype>& indexes);
     // The absolute paths of the listed regular files, in list order.
     QStringList listedRegularFiles(qsizetype listedCount) const;
     bool runPasses();

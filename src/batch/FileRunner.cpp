@@ -56,6 +56,16 @@ QString withLine(const QString& output, const QString& line) {
     return output + u'\n' + line;
 }
 
+// Why a write failed, for the user when its record found no room in the log: the run's own lines when
+// it knows more than ExifTool said (which copy is whole), else ExifTool's output, else the exit code.
+QString unloggedNote(int exitCode, const QString& output, const QString& runNote) {
+    if (!runNote.isEmpty())
+        return runNote;
+    if (!output.trimmed().isEmpty())
+        return output.trimmed();
+    return QStringLiteral("Shell error : ") + QString::number(exitCode);
+}
+
 } // namespace
 
 FileRunner::FileRunner(const QString& exiftool, RunLog& log) : m_exiftool(exiftool), m_log(log) {
@@ -75,12 +85,13 @@ bool FileRunner::write(const QStringList& arguments) {
                  QStringLiteral(": ") + m_shell.startError();
     // Not started, killed and crashed all give no exit code of 0.
     const bool written = m_shell.errorCode() == 0 && !outputTellsOfErrors(output);
-    if (!written)
-        output = withLine(output, afterFailure(path, before));
+    const QString runNote = written ? QString() : afterFailure(path, before);
     try {
-        m_log.writeOutcome(m_shell.errorCode(), output);
+        m_log.writeOutcome(m_shell.errorCode(), withLine(output, runNote));
     } catch (RunLogFailure& failure) {
         failure.fileWritten = written;
+        if (!written)
+            failure.unloggedNote = unloggedNote(m_shell.errorCode(), output, runNote);
         throw;
     }
     return written;

@@ -17,6 +17,8 @@ class RunLogFailure : public platform::IOException {
     QString reason;
     // Set when the log failed after ExifTool's write of a file had ended: whether it wrote the file.
     std::optional<bool> fileWritten;
+    // For a failed write, what its record in the log would have said of why.
+    QString unloggedNote;
 };
 
 // The run log "kst.log" in the preferences folder, made anew for every run that passed its checks.

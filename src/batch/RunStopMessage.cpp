@@ -15,9 +15,14 @@ QString runStopMessage(const RunStop& stop) {
                   ? texts::fillPlaceholders(AppTexts::ltMsgRunWritten(),
                                             {{QStringLiteral("%1"), QString::number(stop.written)}})
                   : AppTexts::ltMsgRunNoneWritten());
-    if (stop.failed > 0)
+    if (stop.failed > 0 && stop.unloggedFile.isEmpty())
         lines << texts::fillPlaceholders(AppTexts::ltMsgRunFailedStay(),
                                          {{QStringLiteral("%1"), QString::number(stop.failed)}});
+    if (stop.failed > 0 && !stop.unloggedFile.isEmpty())
+        lines << texts::fillPlaceholders(AppTexts::ltMsgRunFailedUnlogged(),
+                                         {{QStringLiteral("%1"), QString::number(stop.failed)},
+                                          {QStringLiteral("%2"), stop.unloggedFile}})
+              << stop.unloggedNote.split(u'\n');
     if (stop.untouched > 0)
         lines << texts::fillPlaceholders(AppTexts::ltMsgRunUntouched(),
                                          {{QStringLiteral("%1"), QString::number(stop.untouched)},

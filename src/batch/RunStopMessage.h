@@ -13,6 +13,9 @@ struct RunStop {
     qsizetype untouched = 0;
     QString firstUntouched; // the path of the first file the run did not reach; empty when none
     bool passesDue = false; // a rename or file dates were asked for
+    // The failed file whose record the log could not take, and what that record would have said.
+    QString unloggedFile;
+    QString unloggedNote;
 };
 
 // The message that tells the user why the run stopped, which files were written and left the list,

@@ -20,6 +20,8 @@ class WrittenFiles {
     // The list index of the write that the file at path holds, if any. Asked at the entry's turn:
     // an earlier write may have given the name another file.
     std::optional<qsizetype> writtenFor(const QString& path) const;
+    // How many files the run wrote, each counted once whatever names it has.
+    qsizetype count() const { return m_indexes.size(); }
 
   private:
     QHash<platform::FileIdentity, qsizetype> m_indexes;

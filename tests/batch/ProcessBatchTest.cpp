@@ -34,7 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using media_fixtures::fingerprint;
 using platform::ModalSeam;
@@ -145,6 +147,17 @@ class ProcessBatch : public ::testing::Test {
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime::fromString(localTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                      QFileDevice::FileModificationTime));
+    }
+
+    // The configuration folder, and so the run log, on a disk of its own that a test can fill; none
+    // where no file system may be mounted.
+    std::unique_ptr<SmallFileSystem> configOnASmallDisk(const QString& name) {
+        const QString config = env.folder(name);
+        auto disk = std::make_unique<SmallFileSystem>(config);
+        if (!disk->mounted())
+            return nullptr;
+        env.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
+        return disk;
     }
 
     void expectRunEnded() {
@@ -702,11 +715,9 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
     for (const Case& when :
          {Case{"before the write of c", false, 2, 8}, Case{"while ExifTool writes c", true, 3, 10}}) {
         SCOPED_TRACE(when.name);
-        const QString config = env.folder(QString::fromUtf8(when.name) + " config");
-        SmallFileSystem disk(config);
-        if (!disk.mounted())
+        const auto disk = configOnASmallDisk(QString::fromUtf8(when.name) + " config");
+        if (!disk)
             GTEST_SKIP() << "no right to mount a file system here";
-        env.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
         const QString media = env.folder(QString::fromUtf8(when.name));
         QStringList files;
         for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
@@ -719,7 +730,7 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
                                                   "/usr/bin/exiftool \"$@\" || exit\n"
                                                   "case \"$last\" in *c.jpg)\n"
                                                   "  head -c 100000 /dev/zero > '" +
-                                                      QFile::encodeName(disk.filler()) +
+                                                      QFile::encodeName(disk->filler()) +
                                                       "'\n"
                                                       "  head -c 5000 /dev/zero | tr '\\0' w;;\n"
                                                       "esac\n"));
@@ -736,7 +747,7 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
             untouched << fingerprint(files[file]);
         YieldProbe probe(app, *window, [&](const Sample& sample) {
             if (sample.selectedRow == 2 && !when.duringTheWrite) // at c's turn, before its write
-                disk.fill();
+                disk->fill();
         });
         ModalSeam::reset();
 
@@ -765,7 +776,7 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
         EXPECT_EQ(lines[6], "Shell error : 0");
         expectRunEnded();
 
-        disk.makeRoom();
+        disk->makeRoom();
         window->CheckBoxRename->setChecked(false);
         app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
         QList<QByteArray> written;
@@ -781,6 +792,114 @@ TEST_F(ProcessBatch, ARunWhoseLogFillsTheDiskStopsAndKeepsOnlyTheUntouchedFilesL
         EXPECT_EQ(ModalSeam::showings().size(), 1);
         expectListEmptied();
     }
+}
+
+// Two names of one photo (hard links a/x.jpg and b/x.jpg, written in place) and two names of another
+// (c/w.jpg and d/w.jpg), with a photo between them. The log fills after a/x.jpg: the file written
+// leaves the list under both its names, the message counts files, not names, and the next Process
+// appends the keyword to each file once.
+TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfItsNames) {
+    const auto disk = configOnASmallDisk("config on a small disk");
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a file system here";
+    for (const char* sub : {"a", "b", "c", "d"})
+        QDir(folder).mkdir(sub);
+    const QString x = photo("a/x.jpg");
+    const QString y = photo("a/y.jpg");
+    const QString xAgain = folder + "/b/x.jpg";
+    const QString w = photo("c/w.jpg");
+    const QString wAgain = folder + "/d/w.jpg";
+    ASSERT_EQ(::link(QFile::encodeName(x), QFile::encodeName(xAgain)), 0);
+    ASSERT_EQ(::link(QFile::encodeName(w), QFile::encodeName(wAgain)), 0);
+    const QStringList files{x, y, xAgain, w, wAgain};
+    listFiles(files);
+    ASSERT_EQ(app.theFiles, files);
+    window->CheckBoxOverwrite->setChecked(true);
+    window->EditArtist->setCurrentText(QString(1000, u'a')); // a record longer than the disk's page
+    window->EditKeyword->setPlainText(QStringLiteral("trip"));
+    window->RadioAppend->setChecked(true);
+    bool filled = false;
+    YieldProbe probe(app, *window, [&](const Sample& sample) {
+        if (sample.selectedRow == 1 && !filled) { // at y's turn, before its write
+            disk->fill();
+            filled = true;
+        }
+    });
+    ModalSeam::reset();
+
+    pressProcess();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              "The run stopped, because its log " + batch::RunLog::path() +
+                  " cannot be written: No space left on device.\n"
+                  "1 file(s) were written; they have left the list, so that Process does not write them "
+                  "again.\n"
+                  "2 file(s) were not touched and stay in the list, from " +
+                  y + " on.");
+    EXPECT_EQ(app.theFiles, QStringList({y, w, wAgain}));
+
+    disk->makeRoom();
+    pressProcess();
+
+    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
+    for (const QString& name : files)
+        EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
+    EXPECT_EQ(ModalSeam::showings().size(), 1);
+    expectListEmptied();
+}
+
+// ExifTool is killed while it puts x.jpg's new content in place, after it has told more than a page of
+// the disk takes and filled the disk: the log cannot take the record that tells which copy is whole,
+// so the message tells it.
+TEST_F(ProcessBatch, AFailedWriteWhoseRecordTheLogCannotTakeIsToldInTheStopMessage) {
+    const auto disk = configOnASmallDisk("config on a small disk");
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a file system here";
+    const QString x = photo("x.jpg");
+    const QString y = photo("y.jpg");
+    setModified(x, "2020-01-01 10:00:00");
+    const QString tool = env.folder("tools") + "/exiftool";
+    ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
+                                              "case \" $* \" in *\" -wm \"*)\n"
+                                              "  case \"$last\" in *x.jpg)\n"
+                                              "    cp \"$last\" \"${last}_exiftool_tmp\"\n"
+                                              "    head -c 100 \"${last}_exiftool_tmp\" > \"$last\"\n"
+                                              "    head -c 100000 /dev/zero > '" +
+                                                  QFile::encodeName(disk->filler()) +
+                                                  "'\n"
+                                                  "    head -c 5000 /dev/zero | tr '\\0' w\n"
+                                                  "    kill -KILL $$;;\n"
+                                                  "  esac;;\n"
+                                                  "esac\n"
+                                                  "exec /usr/bin/exiftool \"$@\"\n"));
+    app.pathToExiftool = u'"' + tool + u'"';
+    listFiles({x, y});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    window->CheckBoxOverwrite->setChecked(true);
+    ModalSeam::reset();
+
+    pressProcess();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              "The run stopped, because its log " + batch::RunLog::path() +
+                  " cannot be written: No space left on device.\n"
+                  "No file was written.\n"
+                  "1 file(s) failed before the stop and stay in the list. The log could not take why " +
+                  x +
+                  " failed:\n"
+                  "ExifTool was ended by a signal before it finished.\n"
+                  "The file was changed part-way and may be cut short or missing; ExifTool's temporary file "
+                  "is the whole copy: " +
+                  x +
+                  "_exiftool_tmp\n"
+                  "The temporary file was given the file's modification time from before the run: "
+                  "2020-01-01 10:00:00\n"
+                  "1 file(s) were not touched and stay in the list, from " +
+                  y + " on.");
+    EXPECT_EQ(app.theFiles, QStringList({x, y}));
+    expectRunEnded();
 }
 
 // A second Kestrola, a process of its own on the same configuration folder, runs while this window's
