@@ -4,6 +4,7 @@
 #include "platform/HtmlViewerModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace mapviewer {
@@ -15,6 +16,23 @@ platform::OverridableValue<QString>& modulePathOverride() {
     return path;
 }
 
+// Where the module is looked for, in that order.
+QStringList modulePlacesBeside(const QString& programFolder) {
+    const QString name = QLatin1String(kModuleFileName);
+    return {QDir::cleanPath(programFolder + u'/' + name),
+            QDir::cleanPath(programFolder + QStringLiteral("/../lib/kestrola/") + name)};
+}
+
+QStringList modulePlaces() {
+    if (!modulePathOverride().value().isEmpty())
+        return {modulePathOverride().value()};
+    return modulePlacesBeside(QCoreApplication::applicationDirPath());
+}
+
+platform::HtmlViewer* makeUnavailableViewer(QWidget* parent, const QString& reason) {
+    return platform::makeUnavailableHtmlViewer(parent, App::ltErrMapViewer().arg(reason));
+}
+
 } // namespace
 
 QString modulePath() {
@@ -24,9 +42,7 @@ QString modulePath() {
 }
 
 QString modulePathBeside(const QString& programFolder) {
-    const QString name = QLatin1String(kModuleFileName);
-    const QStringList candidates = {programFolder + u'/' + name,
-                                    programFolder + QStringLiteral("/../lib/kestrola/") + name};
+    const QStringList candidates = modulePlacesBeside(programFolder);
     for (const QString& path : candidates)
         if (QFileInfo::exists(path))
             return QFileInfo(path).canonicalFilePath();
@@ -38,11 +54,15 @@ platform::ScopedOverride<QString> overrideModulePathForTesting(const QString& pa
 }
 
 platform::HtmlViewer* makeModuleViewer(QWidget* parent) {
+    const QString path = modulePath();
+    // The loader would name only the first place, and a folder of its own it looked in as well.
+    if (!QFileInfo::exists(path))
+        return makeUnavailableViewer(parent, App::ltErrMapViewerMissing().arg(modulePlaces().join(u'\n')));
     // Loaded again for each viewer: a module once loaded stays, and loading it anew is only a look-up.
     QString error;
-    const platform::HtmlViewerModuleEntry entry = platform::loadHtmlViewerModule(modulePath(), error);
+    const platform::HtmlViewerModuleEntry entry = platform::loadHtmlViewerModule(path, error);
     if (!entry)
-        return platform::makeUnavailableHtmlViewer(parent, App::ltErrMapViewer().arg(error));
+        return makeUnavailableViewer(parent, error);
     return entry(parent, QStringLiteral("Kestrola/") + App::ShortVersion());
 }
 

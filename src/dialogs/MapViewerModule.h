@@ -25,7 +25,8 @@ QString modulePathBeside(const QString& programFolder);
 platform::ScopedOverride<QString> overrideModulePathForTesting(const QString& path);
 
 // A viewer from the module, loaded now if it is not yet. When the module cannot be loaded, a viewer
-// that shows nothing and tells the user why as soon as it is asked to load the map.
+// that shows nothing and tells the user why as soon as it is asked to load the map: each place looked
+// in when the module is in none, else the loader's reason.
 platform::HtmlViewer* makeModuleViewer(QWidget* parent);
 
 // From now on every window that shows a web page shows it in a viewer of the module.

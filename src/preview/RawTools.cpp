@@ -15,10 +15,15 @@ const QStringList kSideCarSuffixes{QStringLiteral(".thumb.jpg"), QStringLiteral(
 
 const QString kWritingThumbnail = QStringLiteral("Writing thumbnail file");
 
-bool reportsFailure(const QString& extractionReport, const QString& file) {
-    QString report = extractionReport;
+// A report without the file's own path, whose name or folder may hold any of the words looked for.
+QString withoutFile(QString report, const QString& file) {
     if (!file.isEmpty())
         report.remove(file);
+    return report;
+}
+
+bool reportsFailure(const QString& extractionReport, const QString& file) {
+    const QString report = withoutFile(extractionReport, file);
     if (report.contains(QStringLiteral("no such"), Qt::CaseInsensitive) ||
         report.contains(QStringLiteral("could not"), Qt::CaseInsensitive))
         return true;
@@ -54,9 +59,9 @@ QStringList extractArguments(Mode mode, const QString& file) {
     return {QStringLiteral("-e"), QStringLiteral("-v"), file};
 }
 
-QString identificationText(const QString& report) {
+QString identificationText(const QString& report, const QString& file) {
     QStringList kept;
-    for (const QString& line : report.split(u'\n'))
+    for (const QString& line : withoutFile(report, file).split(u'\n'))
         if (line.contains(QStringLiteral("raw"), Qt::CaseInsensitive) ||
             line.contains(QStringLiteral("thumb"), Qt::CaseInsensitive))
             kept << line;

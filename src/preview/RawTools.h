@@ -23,8 +23,9 @@ QStringList identifyArguments(Mode mode, const QString& file);
 QStringList extractArguments(Mode mode, const QString& file);
 
 // The identification text: the report's lines that contain "raw" or "thumb" (letter case ignored),
-// trimmed and lower-cased as a whole.
-QString identificationText(const QString& report);
+// trimmed and lower-cased as a whole. The report names the file; its path is taken out first, so
+// the words in the file's name or folder count for nothing.
+QString identificationText(const QString& report, const QString& file);
 // Whether the identification text promises an embedded thumbnail of a raw file.
 bool promisesThumbnail(const QString& identificationText);
 // Whether an extraction of the file failed: the tool did not run to an end with the exit code 0

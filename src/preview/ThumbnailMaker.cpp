@@ -52,7 +52,7 @@ bool ThumbnailMaker::dcrawThumbnail(const ThumbnailSource& source, Thumbnail& th
     thumbnail.file.set(temporary);
     const rawtools::Mode mode = rawtools::Mode::Dcraw;
     if (!identifies(rawtools::identifyProgram(source.pathTodcraw, mode),
-                    rawtools::identifyArguments(mode, source.file)))
+                    rawtools::identifyArguments(mode, source.file), source.file))
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), temporary});
@@ -65,7 +65,7 @@ bool ThumbnailMaker::dcrawThumbnail(const ThumbnailSource& source, Thumbnail& th
 bool ThumbnailMaker::libRawThumbnail(const ThumbnailSource& source, Thumbnail& thumbnail) {
     const rawtools::Mode mode = rawtools::Mode::LibRaw;
     if (!identifies(rawtools::identifyProgram(source.pathTodcraw, mode),
-                    rawtools::identifyArguments(mode, source.file)))
+                    rawtools::identifyArguments(mode, source.file), source.file))
         return false;
     const PreviewTools::Run extraction =
         m_tools.run({source.pathTodcraw, rawtools::extractArguments(mode, source.file), QString()});
@@ -87,10 +87,11 @@ bool ThumbnailMaker::extractionSucceeded(const PreviewTools::Run& extraction, co
     return true;
 }
 
-bool ThumbnailMaker::identifies(const QString& program, const QStringList& arguments) {
+bool ThumbnailMaker::identifies(const QString& program, const QStringList& arguments, const QString& file) {
     const PreviewTools::Run identification = m_tools.run({program, arguments, QString()});
     m_gaveUp = identification.timedOut;
-    return !m_gaveUp && rawtools::promisesThumbnail(rawtools::identificationText(identification.output));
+    return !m_gaveUp &&
+           rawtools::promisesThumbnail(rawtools::identificationText(identification.output, file));
 }
 
 void ThumbnailMaker::movieFrame(const ThumbnailSource& source, Thumbnail& thumbnail) {

@@ -52,8 +52,8 @@ class ThumbnailMaker {
     // Judges a raw extraction's run of the file; true when it gave a thumbnail file to read.
     bool extractionSucceeded(const PreviewTools::Run& extraction, const QString& file,
                              const QString& failureMessage, Thumbnail& thumbnail);
-    // Runs the identification; true when the tool promises a thumbnail.
-    bool identifies(const QString& program, const QStringList& arguments);
+    // Runs the identification of the file; true when the tool promises a thumbnail.
+    bool identifies(const QString& program, const QStringList& arguments, const QString& file);
 
     PreviewTools& m_tools;
     MessageShower m_showMessage;

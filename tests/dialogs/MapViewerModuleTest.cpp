@@ -83,8 +83,9 @@ class MapWithoutItsModule : public OpenedWindowTest {
 
 } // namespace
 
-// Missing, no library, or a library without the entry: the map says so in a message, with the
-// library's own reason, and the program goes on; a later opening tries the module again.
+// Missing, no library, or a library without the entry: the map says so in a message, naming where it
+// looked for a missing module and with the loader's own reason otherwise, and the program goes on; a
+// later opening tries the module again.
 TEST_F(MapWithoutItsModule, OpeningTheMapTellsWhyItCannotBeShown) {
     const QString missing = folder.path() + QStringLiteral("/libkestrola_webengine.so");
     const QString text = folder.path() + QStringLiteral("/text.so");
@@ -96,9 +97,9 @@ TEST_F(MapWithoutItsModule, OpeningTheMapTellsWhyItCannotBeShown) {
     ASSERT_TRUE(QFile::exists(withoutEntry));
     const struct {
         QString path;
-        QString reason; // a part of the library's reason
+        QString reason; // a part of the reason
     } cases[] = {
-        {missing, QStringLiteral("No such file")},
+        {missing, App::ltErrMapViewerMissing().arg(missing)},
         {text, QStringLiteral("invalid ELF header")},
         {withoutEntry, QString::fromLatin1(platform::kHtmlViewerModuleEntry)},
     };

@@ -420,6 +420,46 @@ TEST_F(Previews, RawToolsThatFailToExtractAreToldAndLeaveNothing) {
     QFile::setPermissions(closedFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The identification's report names the file, so "thumb" in the file's name or folder promises no
+// thumbnail: a DNG without one is shown without a message, in either raw mode, wherever it lies.
+TEST_F(Previews, ARawFileWithoutAThumbnailIsShownWithoutAMessageWhateverItsName) {
+    const QString thumbsFolder = test.environment.folder(QStringLiteral("photos/holiday thumbs"));
+    struct Case {
+        QString file;
+        tinydng::Thumbnail thumbnail;
+    };
+    const Case cases[] = {
+        {path(QStringLiteral("nothumb.dng")), tinydng::Thumbnail::None},
+        {QDir(thumbsFolder).filePath(QStringLiteral("IMG_0006.dng")), tinydng::Thumbnail::None},
+        {path(QStringLiteral("IMG_0007.dng")), tinydng::Thumbnail::None},
+        {QDir(thumbsFolder).filePath(QStringLiteral("IMG_0008.dng")), tinydng::Thumbnail::Whole},
+    };
+    QStringList files;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tinydng::write(c.file, c.thumbnail));
+        files << c.file;
+    }
+    list(files);
+
+    for (const QString& converter : {kDcraw, kSimpleDcraw})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(converter.toStdString() + " " + c.file.toStdString());
+            app.initSidebar();
+            app.pathTodcraw = converter;
+            platform::ModalSeam::reset();
+            winDrawer* preview = doubleClick(c.file);
+            ASSERT_NE(preview, nullptr);
+            for (const platform::ModalSeam::Showing& showing : platform::ModalSeam::showings())
+                ADD_FAILURE() << "a message: " << showing.text.toStdString();
+            const bool withThumbnail = c.thumbnail == tinydng::Thumbnail::Whole;
+            EXPECT_EQ(preview->ImageWell1->isVisible(), withThumbnail);
+            EXPECT_FALSE(preview->lblraw->isVisible());
+            EXPECT_EQ(QDir(thumbsFolder).entryList({QStringLiteral("*.thumb.*")}, QDir::Files),
+                      QStringList());
+            expectNothingLeft();
+        }
+}
+
 TEST_F(Previews, AFileOfNoKnownTypeIsAskedAboutWithFile) {
     // No extension gives its type: `file` is asked, with the name as one argument; the movie gets
     // its frame.

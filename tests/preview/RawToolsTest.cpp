@@ -37,22 +37,34 @@ TEST(RawTools, ModeAndProgramsFollowTheToolPath) {
 
 TEST(RawTools, IdentificationKeepsRawAndThumbLinesAndNeedsBoth) {
     struct Case {
+        QString file;
         QString report;
         QString text;
         bool promises;
     };
+    const QString withThumbnail =
+        QStringLiteral("Thumb size:   160 x 120\nFull size: 200 x 150\nRaw colors: 3\n");
+    const QString withoutThumbnail = QStringLiteral("Full size: 200 x 150\nRaw colors: 3\n");
     const Case cases[] = {
-        {"\nFilename: a.dng\nCamera: X\nThumb size:   160 x 120\nFull size: 200 x 150\nRaw colors: 3\n",
+        {"/p/a.dng", "\nFilename: /p/a.dng\nCamera: X\n" + withThumbnail,
          "thumb size:   160 x 120\nraw colors: 3", true},
-        {"Camera: X\nRaw colors: 3\nFilter pattern: RG/GB\n", "raw colors: 3", false},
-        {"Thumb size: 160 x 120\n", "thumb size: 160 x 120", false},
-        {"Cannot decode file a.jpg\n", "", false},
-        {"", "", false},
+        {"/p/a.dng", "Camera: X\nRaw colors: 3\nFilter pattern: RG/GB\n", "raw colors: 3", false},
+        {"/p/a.dng", "Thumb size: 160 x 120\n", "thumb size: 160 x 120", false},
+        {"/p/a.jpg", "Cannot decode file /p/a.jpg\n", "", false},
+        {"/p/a.dng", "", "", false},
+        // The words in the file's own name or folder count for nothing.
+        {"/p/nothumb.dng", "\nFilename: /p/nothumb.dng\n" + withoutThumbnail, "raw colors: 3", false},
+        {"/p/holiday thumbs/a.dng", "\nFilename: /p/holiday thumbs/a.dng\n" + withoutThumbnail,
+         "raw colors: 3", false},
+        {"/p/Thumbs/Raw.dng", "\nFilename: /p/Thumbs/Raw.dng\nCamera: X\n", "", false},
+        {"/p/holiday thumbs/a.dng", "\nFilename: /p/holiday thumbs/a.dng\n" + withThumbnail,
+         "thumb size:   160 x 120\nraw colors: 3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report.toStdString());
-        EXPECT_EQ(rawtools::identificationText(c.report), c.text);
-        EXPECT_EQ(rawtools::promisesThumbnail(rawtools::identificationText(c.report)), c.promises);
+        const QString text = rawtools::identificationText(c.report, c.file);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(rawtools::promisesThumbnail(text), c.promises);
     }
 }
 

@@ -86,14 +86,20 @@ bool mapsWebEngine() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
 }
 
-// Whether the map page showed its pawn, both in its script and on screen.
+bool showsPawn(winGeodata& dialog) {
+    return !dialog.map->EvaluateJavaScript(QStringLiteral("window.zzadr || ''"), 1000).isEmpty() &&
+           map_picture::showsBluePawn(dialog.grab().toImage());
+}
+
+// Whether the map page showed its pawn, both in its script and on screen. A message shown meanwhile
+// (a map that cannot be shown) ends the wait.
 bool drawsPawn(winGeodata& dialog) {
-    return QTest::qWaitFor(
-        [&dialog] {
-            return !dialog.map->EvaluateJavaScript(QStringLiteral("window.zzadr || ''"), 1000).isEmpty() &&
-                   map_picture::showsBluePawn(dialog.grab().toImage());
-        },
-        kMapPatienceMs);
+    const qsizetype messagesBefore = platform::ModalSeam::showings().size();
+    const auto messageShown = [messagesBefore] {
+        return platform::ModalSeam::showings().size() > messagesBefore;
+    };
+    return QTest::qWaitFor([&] { return messageShown() || showsPawn(dialog); }, kMapPatienceMs) &&
+           !messageShown();
 }
 
 void openMapAndReport(Window1& window) {

@@ -101,11 +101,18 @@ QByteArray identityMatrix() {
     return out;
 }
 
+QByteArray thumbnailBytes(Thumbnail kind) {
+    if (kind == Thumbnail::None)
+        return QByteArray();
+    const QByteArray jpeg = thumbnailJpeg();
+    return kind == Thumbnail::Zeroed ? QByteArray(jpeg.size(), '\0') : jpeg;
+}
+
 } // namespace
 
 QByteArray bytes(Thumbnail kind) {
-    const QByteArray jpeg = thumbnailJpeg();
-    const QByteArray thumbnail = kind == Thumbnail::Zeroed ? QByteArray(jpeg.size(), '\0') : jpeg;
+    const bool withThumbnail = kind != Thumbnail::None;
+    const QByteArray thumbnail = thumbnailBytes(kind);
     const quint32 toldLength = kind == Thumbnail::PastTheEnd ? 10'000'000 : quint32(thumbnail.size());
     const QByteArray raw = rawPixels();
     const QByteArray make = ascii("Kestrola"), model = ascii("Test DNG"), unique = ascii("Kestrola Test DNG");
@@ -130,7 +137,8 @@ QByteArray bytes(Thumbnail kind) {
         first.add(277, Short, 1, le16(1));
         first.add(278, Long, 1, le32(kRawSize.height()));
         first.add(279, Long, 1, le32(quint32(raw.size())));
-        first.add(330, Long, 1, le32(subDirectory)); // SubIFDs
+        if (withThumbnail)
+            first.add(330, Long, 1, le32(subDirectory)); // SubIFDs
         first.add(33421, Short, 2, shorts({2, 2}));
         first.add(33422, Byte, 4, QByteArray("\x00\x01\x01\x02", 4));
         first.add(50706, Byte, 4, QByteArray("\x01\x04\x00\x00", 4));
@@ -151,10 +159,11 @@ QByteArray bytes(Thumbnail kind) {
     };
     build(0, 0, 0);
     const quint32 subDirectory = kFirst + quint32(first.size());
-    const quint32 dataAt = subDirectory + quint32(sub.size());
+    const quint32 dataAt = subDirectory + quint32(withThumbnail ? sub.size() : 0);
     QByteArray data;
     first.write(dataAt, data);
-    sub.write(dataAt, data);
+    if (withThumbnail)
+        sub.write(dataAt, data);
     const quint32 thumbnailAt = dataAt + quint32(data.size());
     const quint32 rawAt = thumbnailAt + quint32(thumbnail.size() + thumbnail.size() % 2);
 
@@ -162,7 +171,8 @@ QByteArray bytes(Thumbnail kind) {
     data.clear();
     QByteArray out = QByteArray("II*\0", 4) + le32(kFirst);
     out += first.write(dataAt, data);
-    out += sub.write(dataAt, data);
+    if (withThumbnail)
+        out += sub.write(dataAt, data);
     out += data + thumbnail;
     if (thumbnail.size() % 2)
         out += '\0';

@@ -13,9 +13,9 @@ inline constexpr QSize kThumbnailSize{160, 120};
 inline constexpr QSize kRawSize{200, 150};
 
 // The file's thumbnail: whole; told with a length that runs past the end of the file, which the raw
-// tools identify but fail to extract; or all zero bytes, which simple_dcraw starts to write as a
-// picture but cannot convert.
-enum class Thumbnail { Whole, PastTheEnd, Zeroed };
+// tools identify but fail to extract; all zero bytes, which simple_dcraw starts to write as a
+// picture but cannot convert; or none at all (no sub-directory), the raw picture alone.
+enum class Thumbnail { Whole, PastTheEnd, Zeroed, None };
 
 QByteArray bytes(Thumbnail thumbnail = Thumbnail::Whole);
 // False when the file could not be written.

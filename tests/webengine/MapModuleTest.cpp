@@ -2,12 +2,16 @@
 // as a user does: Qt WebEngine comes into the process only then, from the map viewer's module, and the
 // map draws, in the build and in an installation.
 
+#include "app/App.h"
 #include "support/EntryProbeRun.h"
 #include "support/FakeTools.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -48,6 +52,25 @@ class MapModule : public ::testing::Test {
         return run.lines.filter(QStringLiteral("map"));
     }
 
+    // Installs the program under a new prefix, with the probe beside the installed program; returns
+    // the prefix.
+    QString install() {
+        const QString prefix = env.folder(QStringLiteral("installed"));
+        QProcess install;
+        install.start(QStringLiteral(KESTROLA_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(KESTROLA_BUILD_DIR),
+                       QStringLiteral("--prefix"), prefix});
+        EXPECT_TRUE(install.waitForFinished(kPatienceMs));
+        EXPECT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFile::exists(prefix + QStringLiteral("/bin/kestrola")));
+        EXPECT_TRUE(QFile::exists(prefix + kInstalledModule));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KESTROLA_ENTRY_PROBE), prefix + kInstalledProbe));
+        return prefix;
+    }
+
+    static inline const QString kInstalledModule = QStringLiteral("/lib/kestrola/libkestrola_webengine.so");
+    static inline const QString kInstalledProbe = QStringLiteral("/bin/kestrola_entry_probe");
+
     TestEnvironment env;
     const QString tools = env.folder(QStringLiteral("tools"));
 };
@@ -64,17 +87,29 @@ TEST_F(MapModule, QtWebEngineIsMappedOnlyOnceTheMapOpensAndTheMapDraws) {
 // Installed, the program lies in bin, the module in lib/kestrola and the map page in share/kestrola/map;
 // the probe, put beside the installed program, finds them as the program does.
 TEST_F(MapModule, AnInstalledProgramFindsTheModuleAndTheMapFolder) {
-    const QString prefix = env.folder(QStringLiteral("installed"));
-    QProcess install;
-    install.start(QStringLiteral(KESTROLA_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(KESTROLA_BUILD_DIR),
-                   QStringLiteral("--prefix"), prefix});
-    ASSERT_TRUE(install.waitForFinished(kPatienceMs));
-    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
-    ASSERT_TRUE(QFile::exists(prefix + QStringLiteral("/bin/kestrola")));
-    ASSERT_TRUE(QFile::exists(prefix + QStringLiteral("/lib/kestrola/libkestrola_webengine.so")));
-    const QString probe = prefix + QStringLiteral("/bin/kestrola_entry_probe");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROLA_ENTRY_PROBE), probe));
+    const QString prefix = install();
+    ASSERT_FALSE(HasFailure());
 
-    EXPECT_EQ(openMap(probe, {}), kEngineOnlyWithTheMap);
+    EXPECT_EQ(openMap(prefix + kInstalledProbe, {}), kEngineOnlyWithTheMap);
+}
+
+// With the module moved out of the installation, the map's message names both places the program
+// looked for it: beside the program and in lib/kestrola.
+TEST_F(MapModule, AnInstalledProgramWithoutTheModuleNamesWhereItLooked) {
+    const QString prefix = install();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(
+        QFile::rename(prefix + kInstalledModule,
+                      QDir(env.folder(QStringLiteral("moved"))).filePath(QStringLiteral("module.so"))));
+
+    const QStringList lines = openMap(prefix + kInstalledProbe, {});
+    const QStringList messages = lines.filter(QRegularExpression(QStringLiteral("^message ")));
+    ASSERT_EQ(messages.size(), 1) << lines.join(u'\n').toStdString();
+    const QString message = messages[0];
+    const QString installed = QFileInfo(prefix).canonicalFilePath();
+    const QString lead = App::ltErrMapViewer().arg(QString()).replace(u'\n', QStringLiteral("\\n"));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("message ") + lead)) << message.toStdString();
+    for (const QString& place : {QStringLiteral("/bin/libkestrola_webengine.so"), kInstalledModule})
+        EXPECT_TRUE(message.contains(installed + place)) << message.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("map drawn: no"))) << lines.join(u'\n').toStdString();
 }
