@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libimage-exiftool-perl ffmpeg dcraw libraw-bin
   cmake ninja-build g++ googletest libgtest-dev xvfb xauth clang-format file
   qt6-webengine-dev libjs-leaflet
+  qt6-base-private-dev
 )
 
 missing=()

@@ -39,6 +39,9 @@ class App : public QObject, public AppTexts {
     QString errMsg;
     QStringList exifData;
     QStringList exifTags;
+    // True from the moment the opening shows the main window until it is done; the user's clicks and keys
+    // wait meanwhile.
+    bool isOpening = false;
     bool isProcessing = false;
     qint64 isStatic = 0;
     QStringList last10artists;

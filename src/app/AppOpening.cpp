@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/Shell.h"
 
+#include <QScopedValueRollback>
 #include <QSysInfo>
 
 namespace {
@@ -45,6 +46,7 @@ void App::Event_Opening() {
     if (!readPreferencesOrQuit(*this))
         return;
     appWindows().showMainWindow();
+    const QScopedValueRollback opening(isOpening, true);
     osversionText = QSysInfo::prettyProductName();
     theFiles.clear();
     previewWin = {0, 0, 0};

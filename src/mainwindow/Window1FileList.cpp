@@ -15,9 +15,11 @@
 
 namespace {
 
-bool batchRunning() {
+// Nothing is dropped into a batch run. Nor into the opening: it waits for outside tools with the user's
+// clicks and keys held back, and a drop, which the desktop hands over at once, would overtake them.
+bool dropsRefused() {
     const App* app = AppInstance();
-    return app && app->isProcessing;
+    return app && (app->isProcessing || app->isOpening);
 }
 
 } // namespace
@@ -37,12 +39,12 @@ QList<QUrl> Window1::acceptedDrops(const QMimeData* items) const {
 // A drag of thousands of files is looked at on disk once, as it enters; moving it over the window
 // only repeats that answer.
 void Window1::dragEnterEvent(QDragEnterEvent* event) {
-    m_dragTaken = !batchRunning() && !acceptedDrops(event->mimeData()).isEmpty();
+    m_dragTaken = !dropsRefused() && !acceptedDrops(event->mimeData()).isEmpty();
     dragMoveEvent(event);
 }
 
 void Window1::dragMoveEvent(QDragMoveEvent* event) {
-    if (m_dragTaken && !batchRunning())
+    if (m_dragTaken && !dropsRefused())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -62,9 +64,9 @@ void Window1::dropEvent(QDropEvent* event) {
 }
 
 void Window1::Event_DropObject(const QMimeData* items, Qt::DropAction) {
-    App* app = AppInstance();
-    if (app->isProcessing)
+    if (dropsRefused())
         return;
+    App* app = AppInstance();
     for (const QUrl& url : items->urls())
         if (url.isLocalFile())
             app->theFiles.append(QDir::toNativeSeparators(url.toLocalFile()));

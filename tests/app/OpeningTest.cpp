@@ -1,16 +1,26 @@
 #include "app/App.h"
 #include "app/ToolLocator.h"
+#include "app/Toolbar1.h"
 #include "app/VersionCheck.h"
 #include "mainwindow/Window1.h"
 #include "platform/Http.h"
+#include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
+#include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowSystemInput.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -180,4 +190,76 @@ TEST_F(Opening, TheMainWindowIsPaintedWhileExiftoolListsItsTags) {
 
     EXPECT_EQ(app.exifTags, QStringList({QStringLiteral("artist"), QStringLiteral("copyright")}));
     EXPECT_TRUE(watch.painted);
+}
+
+namespace {
+
+QStringList listedRows(const Window1& window) {
+    QStringList rows;
+    for (int row = 0; row < window.FileList->topLevelItemCount(); ++row)
+        rows << window.FileList->topLevelItem(row)->text(0);
+    return rows;
+}
+
+// The names of the file's tags whose value holds the text.
+QStringList tagsHolding(const QJsonObject& tags, const QString& text) {
+    QStringList names;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)
+        if (tag.value().toVariant().toString().contains(text))
+            names << tag.key();
+    return names;
+}
+
+} // namespace
+
+// While ExifTool lists its tags, the user's clicks and keys wait for the opening to end. A drop, which
+// the desktop hands over at once, would overtake them, so it is refused until then. Here the user
+// clicks the caption, types "early", presses Process and drops three photos, in that order, during the
+// listing: the held input plays afterwards on an empty list, and nothing is written into the photos.
+// Once the opening is done, a drop is taken as always.
+TEST_F(Opening, ADropWhileExiftoolListsItsTagsIsRefusedAndCannotOvertakeTheHeldInput) {
+    if (MediaFileTypes::list().isEmpty())
+        MediaFileTypes::build(); // as the program's start-up does: the window takes drops of these
+    fakeExiftoolScript("[ \"$1\" = -listw ] && /bin/sleep 1.5\nexec /usr/bin/exiftool \"$@\"\n");
+    QStringList photos;
+    QList<QUrl> photoUrls;
+    for (const QString& name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}) {
+        photos << env.folder(QStringLiteral("photos")) + u'/' + name;
+        photoUrls << QUrl::fromLocalFile(photos.last());
+        ASSERT_TRUE(media_fixtures::makeJpeg(photos.last()));
+    }
+
+    bool inputGivenDuringTheListing = false;
+    window_system_input::DropAnswer dropDuringTheListing{true, true};
+    QTimer user;
+    user.setSingleShot(true);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        Window1* window = Window1Instance();
+        inputGivenDuringTheListing = window->isVisible() && app.exifTags.isEmpty();
+        window_system_input::click(window->EditCaption);
+        window_system_input::type(window, QStringLiteral("early"));
+        window_system_input::click(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess));
+        dropDuringTheListing = window_system_input::dropFiles(window->FileList, photoUrls);
+    });
+    user.start(300);
+    app.Event_Opening();
+    ASSERT_TRUE(inputGivenDuringTheListing);
+    ASSERT_FALSE(app.exifTags.isEmpty());
+    Window1& window = *Window1Instance();
+    QCoreApplication::processEvents(); // the held input plays
+
+    EXPECT_FALSE(dropDuringTheListing.dragTaken);
+    EXPECT_FALSE(dropDuringTheListing.dropTaken);
+    EXPECT_EQ(window.EditCaption->text(), QStringLiteral("early"));
+    EXPECT_EQ(listedRows(window), QStringList{App::ltDragFiles()});
+    const QHash<QString, QJsonObject> written = exiftool_readback::readTagsOfFiles(photos);
+    for (const QString& photo : photos)
+        EXPECT_EQ(tagsHolding(written.value(photo), QStringLiteral("early")), QStringList())
+            << photo.toStdString();
+
+    const window_system_input::DropAnswer dropAfterwards =
+        window_system_input::dropFiles(window.FileList, photoUrls);
+    EXPECT_TRUE(dropAfterwards.dragTaken);
+    EXPECT_TRUE(dropAfterwards.dropTaken);
+    EXPECT_EQ(listedRows(window), photos);
 }

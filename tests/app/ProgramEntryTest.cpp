@@ -79,6 +79,21 @@ TEST_F(ProgramEntry, QuitRequestDuringTheOpeningEndsTheProgram) {
     EXPECT_TRUE(unreadable.lines[0].endsWith(expected.mid(reason + 8))) << unreadable.lines[0].toStdString();
 }
 
+// The user's input waits while ExifTool lists its tags at the start, and so does closing the main window
+// or pressing Ctrl+Q then: the program ends once the opening is done, with nothing to tell.
+TEST_F(ProgramEntry, ClosingOrCtrlQWhileExiftoolListsItsTagsEndsTheProgram) {
+    ASSERT_TRUE(fake_tools::writeScript(tools + QStringLiteral("/exiftool"),
+                                        "/bin/sleep 1\nprintf 'Writable tags:\\n Artist Copyright\\n'\n"));
+    for (const QString& how : {QStringLiteral("close"), QStringLiteral("quit")}) {
+        SCOPED_TRACE(how.toStdString());
+        env.setVariable("KESTROLA_PROBE_WHILE_LISTING", how.toUtf8());
+        const ProbeRun result = run({});
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.lines, QStringList{QStringLiteral("asked during the listing: ") + how});
+    }
+}
+
 // An error that ends an action reaches the user in texts of the table, also when it comes from a
 // failed save of the preferences.
 TEST(UnexpectedErrors, AreShownInTextsOfTheTable) {

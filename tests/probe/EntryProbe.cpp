@@ -13,6 +13,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 #include "support/MapPicture.h"
+#include "support/WindowSystemInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,10 @@
 // prints whether Qt WebEngine is mapped into the process before and after, and whether the map drew its
 // pawn. The map viewer's module and the map folder are those beside the probe unless
 // KESTROLA_PROBE_MAP_MODULE and KESTROLA_PROBE_MAP_FOLDER name others.
+//
+// With KESTROLA_PROBE_WHILE_LISTING set to "close" or "quit", the probe instead asks the program to end
+// while the opening waits for ExifTool's tag listing, as the user does: the window manager closes the
+// main window, or Ctrl+Q is pressed. It prints what it asked and leaves the program to end by itself.
 
 namespace {
 
@@ -130,6 +135,19 @@ void reportOnceTheOpeningIsDone(QTimer& watcher) {
     window->close();
 }
 
+void askToEndWhileTheListingRuns(QTimer& watcher, const QString& how) {
+    const App* app = AppInstance();
+    Window1* window = platform::SharedInstance<Window1>::openOrNull();
+    if (!app || !window || !window->isVisible() || !app->exifTags.isEmpty())
+        return;
+    watcher.stop();
+    if (how == QStringLiteral("close"))
+        window_system_input::requestClose(window);
+    else
+        window_system_input::pressKey(window, Qt::Key_Q, Qt::ControlModifier);
+    print(QStringLiteral("asked during the listing: ") + how);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +162,13 @@ int main(int argc, char** argv) {
         mappage::overrideMapFolderForTesting(qEnvironmentVariable("KESTROLA_PROBE_MAP_FOLDER"));
 
     QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&watcher] { reportOnceTheOpeningIsDone(watcher); });
+    const QString endWhileListing = qEnvironmentVariable("KESTROLA_PROBE_WHILE_LISTING");
+    QObject::connect(&watcher, &QTimer::timeout, [&watcher, &endWhileListing] {
+        if (endWhileListing.isEmpty())
+            reportOnceTheOpeningIsDone(watcher);
+        else
+            askToEndWhileTheListingRuns(watcher, endWhileListing);
+    });
     watcher.start(10);
     const int exitCode = RunProgram();
     for (const auto& showing : platform::ModalSeam::showings())
