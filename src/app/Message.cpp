@@ -1,14 +1,18 @@
 #include "app/Message.h"
 
 #include "app/App.h"
+#include "app/MessageLayout.h"
 #include "app/PictureAssets.h"
 #include "platform/ModalSeam.h"
 #include "platform/SharedInstance.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 Message* MessageInstance() {
     return platform::SharedInstance<Message>::get();
@@ -19,20 +23,26 @@ Message::Message() {
     setWindowTitle(QStringLiteral("Kestrola"));
     // A title bar without close, minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(445, 170);
+    setFixedSize(messagelayout::kDesignedWindow);
     CreateControls();
 }
 
 void Message::CreateControls() {
     Canvas1 = makeIconCanvas(this);
 
-    StaticText1 = new QLabel(this);
+    TextArea = new QScrollArea(this);
+    TextArea->setObjectName(QStringLiteral("TextArea"));
+    TextArea->setGeometry(messagelayout::kDesignedText);
+    TextArea->setFrameShape(QFrame::NoFrame);
+    TextArea->setFocusPolicy(Qt::NoFocus);
+    TextArea->setWidgetResizable(true);
+    StaticText1 = new QLabel;
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(107, 24, 318, 87);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    TextArea->setWidget(StaticText1);
 
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -55,6 +65,35 @@ QString Message::displayText(const QString& text) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
     return shown;
+}
+
+void Message::setText(const QString& text) {
+    StaticText1->setText(displayText(text));
+    const QFontMetrics metrics(StaticText1->font());
+    const auto sizeAt = [&metrics, shown = StaticText1->text()](int width) {
+        constexpr int kTall = 1 << 24;
+        return metrics
+            .boundingRect(QRect(0, 0, width, kTall), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown)
+            .size();
+    };
+    const int neededWidth = sizeAt(messagelayout::kDesignedText.width()).width();
+    const messagelayout::Geometry geometry = messagelayout::fit(
+        neededWidth, [&sizeAt](int width) { return sizeAt(width).height(); }, roomOnScreen());
+    setFixedSize(geometry.window);
+    TextArea->setGeometry(geometry.text);
+    // A word wider than the screen allows is scrolled to rather than cut.
+    StaticText1->setMinimumWidth(neededWidth > geometry.text.width() ? neededWidth : 0);
+    PushButton1->setGeometry(geometry.ok);
+    PushButton2->setGeometry(geometry.cancel);
+}
+
+// The screen's room for the window, less what the window manager's frame and title bar may take.
+QSize Message::roomOnScreen() const {
+    constexpr QSize kFrameAllowance{16, 48};
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return shownOn->availableGeometry().size() - kFrameAllowance;
 }
 
 void Message::PushButton1_Pressed(QPushButton*) {
@@ -100,7 +139,7 @@ void Message::closeEvent(QCloseEvent* event) {
 void App::showMessage(const QString& text, MessageKind kind) {
     setWaitCursor(false);
     Message* dialog = MessageInstance();
-    dialog->StaticText1->setText(Message::displayText(text));
+    dialog->setText(text);
     const bool question = kind == MessageKind::Question;
     dialog->PushButton2->setVisible(question);
     dialog->PushButton2->setEnabled(question);

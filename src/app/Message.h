@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // Kestrola's one window for telling the user something, asking OK or Cancel, or showing the note
 // that stays up while a batch run works.
@@ -14,6 +15,8 @@ class Message : public QDialog {
 
     QLabel* Canvas1 = nullptr;
     QLabel* StaticText1 = nullptr;
+    // Holds StaticText1; scrolls only for a text larger than the screen.
+    QScrollArea* TextArea = nullptr;
     QPushButton* PushButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
 
@@ -28,6 +31,8 @@ class Message : public QDialog {
 
     // The text as the label shows it: carriage returns become line breaks.
     static QString displayText(const QString& text);
+    // Shows the text, and sizes the window so that the whole text shows with the buttons below it.
+    void setText(const QString& text);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -35,6 +40,7 @@ class Message : public QDialog {
 
   private:
     void CreateControls();
+    QSize roomOnScreen() const;
     bool m_closing = false;
 };
 

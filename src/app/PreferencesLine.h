@@ -9,8 +9,8 @@
 namespace preferencesline {
 
 // The value on one line: each line break and every control character other than the tab and the
-// preset field separator becomes a blank, and a line that would not read as a value gets the invisible word joiner
-// (U+2060) before it. So does a line that already begins with joiners before such a line, so that
+// preset field separator becomes a blank, and a line that would not read as a value gets the invisible word
+// joiner (U+2060) before it. So does a line that already begins with joiners before such a line, so that
 // reading takes exactly one off again.
 QString stored(const QString& value);
 

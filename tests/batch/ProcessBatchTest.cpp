@@ -19,6 +19,7 @@
 #include "support/MediaFixtures.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
+#include "support/WholeMessage.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
@@ -851,13 +852,18 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
 
 // ExifTool is killed while it puts x.jpg's new content in place, after it has told more than a page of
 // the disk takes and filled the disk: the log cannot take the record that tells which copy is whole,
-// so the message tells it.
+// so the message tells it. With the long folder names of a real user, this is the longest message a
+// run gives, and the user sees all of it, the buttons below it.
 TEST_F(ProcessBatch, AFailedWriteWhoseRecordTheLogCannotTakeIsToldInTheStopMessage) {
-    const auto disk = configOnASmallDisk("config on a small disk");
+    const auto disk =
+        configOnASmallDisk("The configuration of Kestrola, on a small disk of its own, in a long folder");
     if (!disk)
         GTEST_SKIP() << "no right to mount a file system here";
-    const QString x = photo("x.jpg");
-    const QString y = photo("y.jpg");
+    const QString album =
+        QStringLiteral("Summer holiday 2024 in the mountains of Norway, with the whole family");
+    ASSERT_TRUE(QDir(folder).mkdir(album));
+    const QString x = photo(album + "/x.jpg");
+    const QString y = photo(album + "/y.jpg");
     setModified(x, "2020-01-01 10:00:00");
     const QString tool = env.folder("tools") + "/exiftool";
     ASSERT_TRUE(fake_tools::writeScript(tool, "for last; do :; done\n"
@@ -877,11 +883,19 @@ TEST_F(ProcessBatch, AFailedWriteWhoseRecordTheLogCannotTakeIsToldInTheStopMessa
     listFiles({x, y});
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
     window->CheckBoxOverwrite->setChecked(true);
+    window->CheckBoxRename->setChecked(true);
+    window->EditDocname->setCurrentText(QStringLiteral("%n-x"));
     ModalSeam::reset();
+    QString hidden = QStringLiteral("not shown");
+    ModalSeam::queueAnswer([&](QDialog* dialog) {
+        hidden = hiddenPartOfMessage(dialog);
+        ModalSeam::pressButton(QStringLiteral("PushButton1"))(dialog);
+    });
 
     pressProcess();
 
     ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(hidden, QString());
     EXPECT_EQ(ModalSeam::showings()[0].text,
               "The run stopped, because its log " + batch::RunLog::path() +
                   " cannot be written: No space left on device.\n"
@@ -897,7 +911,9 @@ TEST_F(ProcessBatch, AFailedWriteWhoseRecordTheLogCannotTakeIsToldInTheStopMessa
                   "The temporary file was given the file's modification time from before the run: "
                   "2020-01-01 10:00:00\n"
                   "1 file(s) were not touched and stay in the list, from " +
-                  y + " on.");
+                  y +
+                  " on.\n"
+                  "No file was renamed and no file date was set.");
     EXPECT_EQ(app.theFiles, QStringList({x, y}));
     expectRunEnded();
 }

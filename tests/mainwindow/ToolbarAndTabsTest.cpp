@@ -13,6 +13,7 @@
 #include "support/MediaFixtures.h"
 #include "support/SmallFileSystem.h"
 #include "support/UserInput.h"
+#include "support/WholeMessage.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QAction>
@@ -413,6 +414,32 @@ TEST_F(ToolbarActions, AFailedSaveIsToldOnceAndQtFinishesThePageChangeAndThePres
         << atProcess.toStdString();
     EXPECT_FALSE(batchRan()); // nothing is written when the settings could not be saved first
     EXPECT_EQ(app.theFiles.size(), 1);
+}
+
+// The user sees the whole message that the settings cannot be saved, a long configuration path and
+// all, with OK below it.
+TEST_F(ToolbarActions, TheMessageThatTheSettingsCannotBeSavedShowsWholeWithALongConfigurationPath) {
+    const QString config = test.environment.folder(
+        QStringLiteral("the settings of every program of Ann, kept in a folder with a long name/and within "
+                       "it one more such folder, as a backup tool lays them out/and one more"));
+    test.environment.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
+    prefsFile = platform::preferencesFile(QStringLiteral("kst-prefs.ini"));
+    ASSERT_TRUE(QDir().mkpath(prefsFile));
+    app.theFiles = {photo(QStringLiteral("a.jpg"))};
+    window->showFileList();
+    QString hidden = QStringLiteral("not shown");
+    platform::ModalSeam::queueAnswer([&](QDialog* dialog) {
+        hidden = hiddenPartOfMessage(dialog);
+        platform::ModalSeam::pressButton(QStringLiteral("PushButton1"))(dialog);
+    });
+
+    press(window->Toolbar11->tbProcess);
+
+    ASSERT_EQ(platform::ModalSeam::showings().size(), 1);
+    EXPECT_TRUE(
+        platform::ModalSeam::showings()[0].text.startsWith("Cannot save the preferences file " + prefsFile));
+    EXPECT_EQ(hidden, QString());
+    EXPECT_FALSE(batchRan());
 }
 
 // With the preferences folder on a full disk, no save puts a cut file over the one there. A page change
