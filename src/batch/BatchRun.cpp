@@ -14,6 +14,8 @@
 #include "texts/FileTypeRegistry.h"
 #include "texts/Placeholders.h"
 
+#include <algorithm>
+
 namespace batch {
 
 BatchRun::BatchRun(BatchView& view, BatchHost& host) : m_view(view), m_host(host) {}
@@ -65,6 +67,10 @@ QString BatchRun::checkFields() {
 }
 
 bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
+    // With nothing listed the last run's log, which the end line may still point to, stays.
+    const QStringList listed = m_host.files().mid(0, listedCount);
+    if (std::all_of(listed.begin(), listed.end(), [](const QString& entry) { return entry.isEmpty(); }))
+        return false;
     RunLog log;
     FileRunner runner(m_form.pathToExiftool, log);
     runner.iptcStorage().expect(listedRegularFiles(listedCount));

@@ -28,7 +28,8 @@ qsizetype filesNamed(const QStringList& entries) {
 // The file whose turn it was counts as written or failed when ExifTool had ended before the log
 // failed; otherwise it was not touched, nor were the files after it. A written file leaves the list
 // under every name it is listed by, so that the next Process does not write it twice (a keyword
-// appended again, a date shifted again); the files that failed stay, with the untouched ones.
+// appended again, a date shifted again), also a name whose own write failed before another name of
+// the file wrote it; the files that failed stay, with the untouched ones.
 QString BatchRun::stopAfterLogFailure(const RunLogFailure& failure, qsizetype listedCount) {
     const QStringList listed = m_host.files().mid(0, listedCount);
     qsizetype firstUntouched = m_turn;
@@ -52,9 +53,14 @@ QString BatchRun::stopAfterLogFailure(const RunLogFailure& failure, qsizetype li
         else
             untouched << listed[index];
     }
+    // A name whose own write failed may lead to a file that a later name of it wrote in place.
     QStringList failed;
-    for (const qsizetype index : m_failed)
-        failed << listed.value(index);
+    for (const qsizetype index : m_failed) {
+        if (m_writtenFiles.writtenFor(listed.value(index)))
+            leaving.insert(index);
+        else
+            failed << listed.value(index);
+    }
 
     m_view.readPassBoxes(m_form);
     stop.logPath = platform::shortenedForDisplay(RunLog::path());

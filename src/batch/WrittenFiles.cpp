@@ -6,6 +6,8 @@ void WrittenFiles::note(qsizetype index, const QString& path) {
     const platform::FileIdentity identity = platform::fileIdentity(path);
     if (identity.missingPath.isEmpty())
         m_indexes.insert(identity, index);
+    else
+        ++m_movedAway;
 }
 
 std::optional<qsizetype> WrittenFiles::writtenFor(const QString& path) const {

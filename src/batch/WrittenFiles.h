@@ -20,11 +20,14 @@ class WrittenFiles {
     // The list index of the write that the file at path holds, if any. Asked at the entry's turn:
     // an earlier write may have given the name another file.
     std::optional<qsizetype> writtenFor(const QString& path) const;
-    // How many files the run wrote, each counted once whatever names it has.
-    qsizetype count() const { return m_indexes.size(); }
+    // How many files the run wrote, each counted once whatever names it has; a file that its write
+    // moved or renamed counts too.
+    qsizetype count() const { return m_indexes.size() + m_movedAway; }
 
   private:
     QHash<platform::FileIdentity, qsizetype> m_indexes;
+    // Writes that left no file under the written name: an own tag gave it another name or folder.
+    qsizetype m_movedAway = 0;
 };
 
 } // namespace batch

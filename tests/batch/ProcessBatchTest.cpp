@@ -161,6 +161,41 @@ class ProcessBatch : public ::testing::Test {
         return disk;
     }
 
+    // Fills the disk once, at the turn of the list's row, before that file's write.
+    std::unique_ptr<YieldProbe> fillAtTurnOf(const SmallFileSystem& disk, int row) {
+        auto filled = std::make_shared<bool>(false);
+        return std::make_unique<YieldProbe>(app, *window, [&disk, row, filled](const Sample& sample) {
+            if (sample.selectedRow == row && !*filled) {
+                disk.fill();
+                *filled = true;
+            }
+        });
+    }
+
+    // Photos written in place with a keyword appended, which a second write would append again. An
+    // artist of 1000 characters makes a record of the log longer than a page of the small disk.
+    void appendTripInPlace() {
+        window->CheckBoxOverwrite->setChecked(true);
+        window->EditArtist->setCurrentText(QString(1000, u'a'));
+        window->EditKeyword->setPlainText(QStringLiteral("trip"));
+        window->RadioAppend->setChecked(true);
+    }
+
+    static QString writtenLine(int files) {
+        return QString::number(files) +
+               " file(s) were written; they have left the list, so that Process does not write them again.\n";
+    }
+
+    static QString untouchedLine(int files, const QString& first) {
+        return QString::number(files) + " file(s) were not touched and stay in the list, from " + first +
+               " on.";
+    }
+
+    static QString stopLine(const QString& reason) {
+        return "The run stopped, because its log " + batch::RunLog::path() + " cannot be written: " + reason +
+               ".\n";
+    }
+
     void expectRunEnded() {
         EXPECT_FALSE(app.isProcessing);
         EXPECT_FALSE(app.waitCursorShown());
@@ -502,11 +537,31 @@ TEST_F(ProcessBatch, ListedFilesNoLongerRegularFilesAtTheirTurnCountAsFailedWith
     expectRunEnded();
 }
 
-TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
-    app.processBatch(); // an empty list
-    EXPECT_TRUE(logLines().isEmpty());
-    expectRunEnded();
+// The end line of a run with a failed file sends the user to the log; a Process with nothing listed
+// keeps that log as it is.
+TEST_F(ProcessBatch, AProcessWithNothingListedLeavesTheLastRunsLog) {
+    const QString fake = folder + "/not a photo.jpg";
+    ASSERT_TRUE(media_fixtures::writeFile(fake, "plain text\n"));
+    listFiles({fake});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    pressProcess();
+    const QString endLine = window->ProcInfo->text();
+    ASSERT_EQ(endLine,
+              "Processing finished. 1 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+    const QStringList failedRun = logLines();
+    ASSERT_EQ(failedRun.size(), 4);
 
+    ASSERT_TRUE(app.theFiles.isEmpty());
+    pressProcess();
+
+    EXPECT_EQ(logLines(), failedRun);
+    EXPECT_EQ(window->ProcInfo->text(), endLine);
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    expectListEmptied();
+    expectRunEnded();
+}
+
+TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
     const QString path = photo("untouched.jpg");
     const QByteArray before = fingerprint(path);
     listFiles({path});
@@ -815,29 +870,15 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
     const QStringList files{x, y, xAgain, w, wAgain};
     listFiles(files);
     ASSERT_EQ(app.theFiles, files);
-    window->CheckBoxOverwrite->setChecked(true);
-    window->EditArtist->setCurrentText(QString(1000, u'a')); // a record longer than the disk's page
-    window->EditKeyword->setPlainText(QStringLiteral("trip"));
-    window->RadioAppend->setChecked(true);
-    bool filled = false;
-    YieldProbe probe(app, *window, [&](const Sample& sample) {
-        if (sample.selectedRow == 1 && !filled) { // at y's turn, before its write
-            disk->fill();
-            filled = true;
-        }
-    });
+    appendTripInPlace();
+    const auto probe = fillAtTurnOf(*disk, 1); // at y's turn, before its write
     ModalSeam::reset();
 
     pressProcess();
 
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].text,
-              "The run stopped, because its log " + batch::RunLog::path() +
-                  " cannot be written: No space left on device.\n"
-                  "1 file(s) were written; they have left the list, so that Process does not write them "
-                  "again.\n"
-                  "2 file(s) were not touched and stay in the list, from " +
-                  y + " on.");
+              stopLine("No space left on device") + writtenLine(1) + untouchedLine(2, y));
     EXPECT_EQ(app.theFiles, QStringList({y, w, wAgain}));
 
     disk->makeRoom();
@@ -848,6 +889,78 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
         EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
     EXPECT_EQ(ModalSeam::showings().size(), 1);
     expectListEmptied();
+}
+
+// Hard links a/x.jpg and c/x.jpg with a photo between them, written in place. a/x.jpg's own write
+// fails (an earlier run's temporary file lies beside it), c/x.jpg writes the file, then the log fills:
+// both names leave the list, the file counts once, as written, and the next Process does not append
+// its keyword again.
+TEST_F(ProcessBatch, ANameWhoseOwnWriteFailedLeavesTheListWhenAnotherNameWroteItsFileBeforeTheStop) {
+    const auto disk = configOnASmallDisk("config on a small disk");
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a file system here";
+    for (const char* sub : {"a", "b", "c", "d"})
+        QDir(folder).mkdir(sub);
+    const QString x = photo("a/x.jpg");
+    ASSERT_TRUE(exiftool_readback::writeTags(x, {"-Keywords=old"}));
+    const QString y = photo("b/y.jpg");
+    const QString xAgain = folder + "/c/x.jpg";
+    const QString z = photo("d/z.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(x), QFile::encodeName(xAgain)), 0);
+    const QString blocker = x + "_exiftool_tmp";
+    ASSERT_TRUE(media_fixtures::writeFile(blocker, "an earlier run's\n"));
+    const QStringList files{x, y, xAgain, z};
+    listFiles(files);
+    appendTripInPlace();
+    const auto probe = fillAtTurnOf(*disk, 3);
+    ModalSeam::reset();
+
+    pressProcess();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              stopLine("No space left on device") + writtenLine(2) + untouchedLine(1, z));
+    EXPECT_EQ(app.theFiles, QStringList({z}));
+
+    disk->makeRoom();
+    ASSERT_TRUE(QFile::remove(blocker));
+    pressProcess();
+
+    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
+    EXPECT_EQ(tags.value(x).value("IPTC:Keywords"), QJsonValue(QJsonArray({"old", "trip"})));
+    for (const QString& name : {y, z})
+        EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
+    EXPECT_EQ(ModalSeam::showings().size(), 1);
+    expectListEmptied();
+}
+
+// An own tag moves each photo into another folder as it is written in place; the log fills at the
+// third photo's turn. The two photos written and moved have left the list, and the message counts them.
+TEST_F(ProcessBatch, AStoppedRunCountsTheFilesThatItsWritesMovedAsWritten) {
+    const auto disk = configOnASmallDisk("config on a small disk");
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a file system here";
+    const QString moved = env.folder("moved");
+    const QStringList files{photo("a.jpg"), photo("b.jpg"), photo("c.jpg"), photo("d.jpg")};
+    listFiles(files);
+    app.exifTags = {QStringLiteral("directory")};
+    window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(QStringList{"Directory", "=", moved}));
+    window->CheckBoxOverwrite->setChecked(true);
+    window->EditArtist->setCurrentText(QString(1000, u'a'));
+    const auto probe = fillAtTurnOf(*disk, 2);
+    ModalSeam::reset();
+
+    pressProcess();
+
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        EXPECT_FALSE(QFile::exists(folder + u'/' + name)) << name;
+        EXPECT_EQ(exiftool_readback::readTags(moved + u'/' + name).value("IFD0:Artist"), QString(1000, u'a'));
+    }
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              stopLine("No space left on device") + writtenLine(2) + untouchedLine(2, files[2]));
+    EXPECT_EQ(app.theFiles, files.mid(2));
+    expectRunEnded();
 }
 
 // ExifTool is killed while it puts x.jpg's new content in place, after it has told more than a page of

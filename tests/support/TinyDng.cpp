@@ -1,15 +1,16 @@
 #include "support/TinyDng.h"
 
-#include <QBuffer>
+#include "support/FixtureBytes.h"
+
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QtEndian>
 #include <vector>
 
 namespace tinydng {
 
 namespace {
+
+using namespace fixture_bytes;
 
 enum Type : quint16 { Byte = 1, Ascii = 2, Short = 3, Long = 4, SRational = 10 };
 
@@ -19,22 +20,6 @@ struct Entry {
     quint32 count;
     QByteArray value; // little-endian, any length; longer than 4 bytes goes to the data area
 };
-
-QByteArray le16(quint16 v) {
-    QByteArray b(2, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v) {
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray ascii(const char* text) {
-    return QByteArray(text) + '\0';
-}
 
 // One image file directory with its out-of-line values placed at dataOffset on.
 class Directory {
@@ -65,28 +50,6 @@ class Directory {
     std::vector<Entry> m_entries; // in ascending tag order
 };
 
-QByteArray thumbnailJpeg() {
-    QImage picture(kThumbnailSize, QImage::Format_RGB32);
-    picture.fill(QColor(0x30, 0x80, 0xC0));
-    QPainter painter(&picture);
-    painter.fillRect(QRect(QPoint(0, 0), kThumbnailSize / 2), QColor(0xF0, 0xA0, 0x20));
-    painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG", 90);
-    return jpeg;
-}
-
-QByteArray rawPixels() {
-    QByteArray pixels;
-    pixels.reserve(kRawSize.width() * kRawSize.height() * 2);
-    for (int y = 0; y < kRawSize.height(); ++y)
-        for (int x = 0; x < kRawSize.width(); ++x)
-            pixels += le16(quint16((x * 50 + y * 30) % 4096));
-    return pixels;
-}
-
 QByteArray shorts(std::initializer_list<quint16> values) {
     QByteArray out;
     for (quint16 v : values)
@@ -104,7 +67,7 @@ QByteArray identityMatrix() {
 QByteArray thumbnailBytes(Thumbnail kind) {
     if (kind == Thumbnail::None)
         return QByteArray();
-    const QByteArray jpeg = thumbnailJpeg();
+    const QByteArray jpeg = twoColourJpeg(kThumbnailSize);
     return kind == Thumbnail::Zeroed ? QByteArray(jpeg.size(), '\0') : jpeg;
 }
 
@@ -114,7 +77,7 @@ QByteArray bytes(Thumbnail kind) {
     const bool withThumbnail = kind != Thumbnail::None;
     const QByteArray thumbnail = thumbnailBytes(kind);
     const quint32 toldLength = kind == Thumbnail::PastTheEnd ? 10'000'000 : quint32(thumbnail.size());
-    const QByteArray raw = rawPixels();
+    const QByteArray raw = rampPixels(kRawSize);
     const QByteArray make = ascii("Kestrola"), model = ascii("Test DNG"), unique = ascii("Kestrola Test DNG");
 
     // Layout: header, the two directories, their out-of-line values, the thumbnail, the raw pixels.
