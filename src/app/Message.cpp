@@ -70,11 +70,11 @@ QString Message::displayText(const QString& text) {
 void Message::setText(const QString& text) {
     StaticText1->setText(displayText(text));
     const QFontMetrics metrics(StaticText1->font());
+    // Measured as the label draws: wrapped at words, tabs expanded to their stops.
     const auto sizeAt = [&metrics, shown = StaticText1->text()](int width) {
         constexpr int kTall = 1 << 24;
-        return metrics
-            .boundingRect(QRect(0, 0, width, kTall), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown)
-            .size();
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+        return metrics.boundingRect(QRect(0, 0, width, kTall), kFlags, shown).size();
     };
     const int neededWidth = sizeAt(messagelayout::kDesignedText.width()).width();
     const messagelayout::Geometry geometry = messagelayout::fit(

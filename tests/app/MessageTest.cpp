@@ -195,6 +195,9 @@ TEST_F(MessageTest, ALongMessageShowsWholeWithItsButtonsBelowAndAShortOneKeepsTh
     const Case cases[] = {
         {"nine lines with long paths", lines.join(u'\r'), MessageKind::Question},
         {"an unbroken path", QStringLiteral("Cannot rename ") + unbroken, MessageKind::Notice},
+        {"tabs in a folder name",
+         lines.join(u'\r').replace(QStringLiteral(" in the "), QStringLiteral("\t\t\t")),
+         MessageKind::Notice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

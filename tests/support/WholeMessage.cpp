@@ -24,9 +24,14 @@ QString hiddenPartOfMessage(const QDialog* shown) {
         return QStringLiteral("no message window");
     QStringList hidden;
     const QLabel* label = message->StaticText1;
-    const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, label->width(), 1 << 24),
-                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+    // The width of the widest word that cannot be broken, and the height the label itself takes to
+    // draw its text at its width, tabs expanded.
+    const int neededWidth =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, label->width(), 1 << 24),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, label->text())
+            .width();
+    const QRect needed(0, 0, neededWidth, label->heightForWidth(label->width()));
     const QRect seen = QRect(label->mapTo(message, QPoint(0, 0)), label->size())
                            .intersected(QRect(message->TextArea->mapTo(message, QPoint(0, 0)),
                                               message->TextArea->viewport()->size()));
