@@ -3,6 +3,8 @@
 #include "batch/ArgumentText.h"
 #include "batch/LocalDates.h"
 
+#include <QRegularExpression>
+
 namespace batch {
 
 namespace {
@@ -13,6 +15,7 @@ const QStringList kMovieDateTags{QStringLiteral("-ContentCreateDate"), QStringLi
                                  QStringLiteral("-TrackCreateDate"),   QStringLiteral("-TrackModifyDate"),
                                  QStringLiteral("-MediaCreateDate"),   QStringLiteral("-MediaModifyDate")};
 const QString kTimeOnlyTag = QStringLiteral("-timecreated");
+const QString kDateOnlyTag = QStringLiteral("-datecreated");
 
 QString operatorFor(qint64 isStatic) {
     if (isStatic < 0)
@@ -43,6 +46,34 @@ qint64 signedShift(const DateRows& rows) {
         if (part != 0)
             return part < 0 ? -magnitude : magnitude;
     return 0;
+}
+
+// A shift as the fixed-shift fields build it ("::01 02:00:00"): numbers alone, so that it may stand
+// in an expression that ExifTool evaluates.
+bool isShiftText(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^::\\d{1,5} \\d\\d:\\d\\d:\\d\\d$"));
+    return shape.match(text).hasMatch();
+}
+
+// ExifTool shifts IPTC's date and time of day as two tags: the date by whole days only, the time
+// wrapping at midnight without carrying the day. The pair is shifted as one moment instead: both are
+// copied, within the same write, from ExifTool's composite of the two, shifted. A file that holds only
+// one of them gets that one shifted alone, as before; the copies from the composite come last and win.
+// The other groups holding a date or time of these names (XMP, maker notes) are shifted by ExifTool.
+QStringList createdShiftArguments(const QString& tag, const QString& op, const QString& shift) {
+    const QString sign = op.left(1);
+    const auto copy = [](const char* target, const char* source, const QString& by) {
+        return QStringLiteral("-IPTC:%1<${%2;ShiftTime(\"%3\")}")
+            .arg(QLatin1String(target), QLatin1String(source), by);
+    };
+    if (tag == kTimeOnlyTag)
+        return {QStringLiteral("-XMP:timecreated") + op + shift.right(8),
+                QStringLiteral("-MakerNotes:timecreated") + op + shift.right(8)};
+    return {QStringLiteral("-XMP:datecreated") + op + shift,
+            copy("DateCreated", "IPTC:DateCreated", sign + shift),
+            copy("TimeCreated", "IPTC:TimeCreated", sign + shift.right(8)),
+            copy("DateCreated", "Composite:DateTimeCreated", sign + shift),
+            copy("TimeCreated", "Composite:DateTimeCreated", sign + shift)};
 }
 
 } // namespace
@@ -86,8 +117,13 @@ QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createD
     QStringList arguments{QStringLiteral("-datetimeoriginal") + op + dateText};
     if (!createDate)
         return arguments;
-    for (const QString& tag : kCreateDateTags)
-        arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
+    const bool shiftsIptcPair = isStatic != 0 && isShiftText(dateText);
+    for (const QString& tag : kCreateDateTags) {
+        if (shiftsIptcPair && (tag == kTimeOnlyTag || tag == kDateOnlyTag))
+            arguments << createdShiftArguments(tag, op, dateText);
+        else
+            arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
+    }
     if (movie)
         for (const QString& tag : kMovieDateTags)
             arguments << tag + op + dateText;
@@ -134,7 +170,7 @@ QStringList shiftedDateTags(const QStringList& dateArgs) {
         const Assignment assignment = splitAssignment(argument);
         if (assignment.op != QStringLiteral("-=") && assignment.op != QStringLiteral("+="))
             continue;
-        const QString tag = assignment.tag.toLower();
+        const QString tag = assignment.tag.section(u':', -1).toLower(); // without its group
         tags << tag << QStringLiteral("subsec") + tag;
     }
     return tags;

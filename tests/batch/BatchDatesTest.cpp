@@ -223,6 +223,93 @@ TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
 }
 
+// A shift typed on the Dates page with the create-date box ticked moves every date tag by the same
+// time, IPTC's date and time of day too, as one moment across midnight. A file with an IPTC date but
+// no time has that date moved by whole days, as ExifTool moves a date alone; a file without either
+// gets neither.
+TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
+    struct Case {
+        const char* name;
+        const char* day;
+        const char* hour;
+        const char* minute;
+        QString before;   // every date of the files before the run
+        QString after;    // every date after it, the IPTC date and time included
+        QString dateOnly; // the IPTC date of a file without an IPTC time, after the run
+    };
+    const Case cases[] = {
+        {"+1 h at 23:30", "", "1", "", "2021:03:27 23:30:00", "2021:03:28 00:30:00", "2021:03:27"},
+        {"-26 h at 01:30", "-1", "-2", "", "2021:03:27 01:30:00", "2021:03:25 23:30:00", "2021:03:26"},
+        {"+1 day at 23:30", "1", "", "", "2021:03:27 23:30:00", "2021:03:28 23:30:00", "2021:03:28"},
+        {"-30 min at 12:00", "", "", "-30", "2021:03:27 12:00:00", "2021:03:27 11:30:00", "2021:03:27"},
+    };
+    const QStringList photoDates{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate",
+                                 "XMP-photoshop:DateCreated", "XMP-xmp:CreateDate"};
+    const QStringList movieDates{"QuickTime:CreateDate",   "QuickTime:ModifyDate",
+                                 "Track1:TrackCreateDate", "Track1:TrackModifyDate",
+                                 "Track1:MediaCreateDate", "Track1:MediaModifyDate"};
+    // The files of each case, made and given their dates in a few ExifTool runs.
+    QList<QStringList> files;
+    QList<QStringList> presets;
+    for (const Case& c : cases) {
+        const QString at = QString::fromUtf8(c.name) + u'/';
+        const QString date = c.before.left(10), time = c.before.mid(11);
+        files << QStringList{media(at + "pair.jpg"), media(at + "date only.jpg"), media(at + "no iptc.jpg"),
+                             media(at + "clip.mp4")};
+        QStringList pair{"-IPTC:DateCreated=" + date, "-IPTC:TimeCreated=" + time + "+01:00",
+                         "-OffsetTimeOriginal=+01:00", "-SubSecTimeOriginal=25"};
+        QStringList movie;
+        for (const QString& tag : photoDates)
+            pair << "-" + tag + "=" + c.before;
+        for (const QString& tag : movieDates)
+            movie << "-" + tag + "=" + c.before;
+        presets << pair + QStringList{"-overwrite_original", files.last()[0]}
+                << QStringList{"-overwrite_original", "-DateTimeOriginal=" + c.before,
+                               "-IPTC:DateCreated=" + date, files.last()[1]}
+                << QStringList{"-overwrite_original", "-DateTimeOriginal=" + c.before, files.last()[2]}
+                << movie + QStringList{"-overwrite_original", files.last()[3]};
+    }
+    ASSERT_TRUE(exiftool_readback::runCommands(presets));
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        SCOPED_TRACE(cases[run].name);
+        listFiles(files[run]);
+        chooseSource(NewDates);
+        for (QLineEdit* field : {window->EditDay1, window->EditHour1, window->EditMinute1})
+            field->clear();
+        type(window->EditDay1, cases[run].day);
+        type(window->EditHour1, cases[run].hour);
+        type(window->EditMinute1, cases[run].minute);
+        window->CheckBoxCreateDate->setChecked(true);
+        pressProcess();
+        EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 4 file(s) processed.");
+    }
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(c.name);
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files[run]);
+        const QJsonObject pair = tags.value(files[run][0]);
+        for (const QString& tag : photoDates)
+            EXPECT_EQ(pair.value(tag), c.after) << tag.toStdString();
+        EXPECT_EQ(pair.value("IPTC:DateCreated"), c.after.left(10));
+        EXPECT_EQ(pair.value("IPTC:TimeCreated"), c.after.mid(11) + "+01:00");
+        EXPECT_EQ(pair.value("ExifIFD:OffsetTimeOriginal"), "+01:00");
+        EXPECT_EQ(pair.value("ExifIFD:SubSecTimeOriginal"), 25);
+        const QJsonObject dateOnly = tags.value(files[run][1]);
+        EXPECT_EQ(dateOnly.value("ExifIFD:DateTimeOriginal"), c.after);
+        EXPECT_EQ(dateOnly.value("IPTC:DateCreated"), c.dateOnly);
+        EXPECT_FALSE(dateOnly.contains("IPTC:TimeCreated"));
+        const QJsonObject noIptc = tags.value(files[run][2]);
+        EXPECT_EQ(noIptc.value("ExifIFD:DateTimeOriginal"), c.after);
+        for (const QString& tag : noIptc.keys())
+            EXPECT_FALSE(tag.startsWith("IPTC:")) << tag.toStdString();
+        const QJsonObject movie = tags.value(files[run][3]);
+        for (const QString& tag : movieDates)
+            EXPECT_EQ(movie.value(tag), c.after) << tag.toStdString();
+    }
+}
+
 TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
     const QString photo = media("IMG_1.jpg");
     preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});

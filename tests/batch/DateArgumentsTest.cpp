@@ -154,12 +154,20 @@ TEST_F(DateArguments, IntervalRunOverPhotoMovieAndPhoto) {
 
 TEST_F(DateArguments, FixedShiftBackOverThreeFiles) {
     const QList<FileArguments> files = argumentsOver(datesFromRows(span(-1, 2, 0, 0), 1), 3, true, {1});
-    const QStringList photo{"-datetimeoriginal-=::01 02:00:00", "-createdate-=::01 02:00:00",
-                            "-timecreated-=02:00:00", "-datecreated-=::01 02:00:00",
+    // IPTC's date and time are copied from their shifted pair, the other groups of those tags shifted.
+    const QStringList photo{"-datetimeoriginal-=::01 02:00:00",
+                            "-createdate-=::01 02:00:00",
+                            "-XMP:timecreated-=02:00:00",
+                            "-MakerNotes:timecreated-=02:00:00",
+                            "-XMP:datecreated-=::01 02:00:00",
+                            "-IPTC:DateCreated<${IPTC:DateCreated;ShiftTime(\"-::01 02:00:00\")}",
+                            "-IPTC:TimeCreated<${IPTC:TimeCreated;ShiftTime(\"-02:00:00\")}",
+                            "-IPTC:DateCreated<${Composite:DateTimeCreated;ShiftTime(\"-::01 02:00:00\")}",
+                            "-IPTC:TimeCreated<${Composite:DateTimeCreated;ShiftTime(\"-::01 02:00:00\")}",
                             "-modifydate-=::01 02:00:00"};
     EXPECT_EQ(files[0].dateArgs, photo);
-    EXPECT_EQ(files[1].dateArgs.mid(0, 5), photo);
-    EXPECT_EQ(files[1].dateArgs.mid(5),
+    EXPECT_EQ(files[1].dateArgs.mid(0, photo.size()), photo);
+    EXPECT_EQ(files[1].dateArgs.mid(photo.size()),
               QStringList({"-ContentCreateDate-=::01 02:00:00", "-CreationDate-=::01 02:00:00",
                            "-TrackCreateDate-=::01 02:00:00", "-TrackModifyDate-=::01 02:00:00",
                            "-MediaCreateDate-=::01 02:00:00", "-MediaModifyDate-=::01 02:00:00"}));
@@ -167,7 +175,9 @@ TEST_F(DateArguments, FixedShiftBackOverThreeFiles) {
     EXPECT_TRUE(files[0].burstArgs.isEmpty());
 
     const QList<FileArguments> forward = argumentsOver(datesFromRows(span(3, 4, 30, 0), 1), 1, true);
-    EXPECT_EQ(forward[0].dateArgs[2], "-timecreated+=04:30:00"); // the days do not reach the time
+    // The days do not reach a time alone.
+    EXPECT_EQ(forward[0].dateArgs[2], "-XMP:timecreated+=04:30:00");
+    EXPECT_EQ(forward[0].dateArgs[6], "-IPTC:TimeCreated<${IPTC:TimeCreated;ShiftTime(\"+04:30:00\")}");
     const QList<FileArguments> plain = argumentsOver(datesFromRows(span(3, 4, 30, 0), 1), 1, false);
     EXPECT_EQ(plain[0].dateArgs, QStringList{"-datetimeoriginal+=::03 04:30:00"});
 }
