@@ -12,6 +12,7 @@
 #include "platform/Folders.h"
 #include "texts/AppTexts.h"
 #include "texts/FileTypeRegistry.h"
+#include "texts/MediaFileTypes.h"
 #include "texts/Placeholders.h"
 
 #include <algorithm>
@@ -117,6 +118,11 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     if (const std::optional<qsizetype> earlier = m_writtenFiles.writtenFor(entry)) {
         shareWrite(index, *earlier);
         return FileOutcome::Written;
+    }
+    // ExifTool warns never to strip a maker's raw file: the converters would no longer read it.
+    if (m_form.removeData != RemovalChoice::None && MediaFileTypes::isProprietaryRawFile(entry)) {
+        runner.logRawNotStripped(commandPath(entry));
+        return FileOutcome::Failed;
     }
 
     m_view.readPerFileBoxes(m_form);

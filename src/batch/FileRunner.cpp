@@ -106,6 +106,10 @@ void FileRunner::logNotRegularFile(const QString& path) {
     m_log.writeNotRegularFile(platform::Shell::quoteArgument(path));
 }
 
+void FileRunner::logRawNotStripped(const QString& path) {
+    m_log.writeRawNotStripped(platform::Shell::quoteArgument(path));
+}
+
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())

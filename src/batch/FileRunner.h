@@ -31,6 +31,8 @@ class FileRunner {
     void logNotFound(const QString& path);
     // A listed file whose place a folder, a pipe or a device has taken; no ExifTool runs for it.
     void logNotRegularFile(const QString& path);
+    // A camera raw file that a removal of tags must not touch; no ExifTool runs for it.
+    void logRawNotStripped(const QString& path);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }

@@ -44,6 +44,12 @@ void RunLog::writeNotRegularFile(const QString& path) {
     write(timeLine() + QStringLiteral("Not a regular file : ") + path + u'\n');
 }
 
+void RunLog::writeRawNotStripped(const QString& path) {
+    write(timeLine() + QStringLiteral("Raw file not stripped : ") + path +
+          QStringLiteral(" : removing all tags from a camera raw file other than DNG destroys what raw "
+                         "converters need to read the picture; the file was left as it was.\n"));
+}
+
 void RunLog::writeOutcome(int exitCode, const QString& output) {
     QString text = QStringLiteral("Shell error : ") + QString::number(exitCode) + u'\n' +
                    QStringLiteral("Shell result : ") + output;

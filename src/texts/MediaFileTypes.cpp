@@ -77,3 +77,11 @@ bool MediaFileTypes::isAcceptedMediaFile(const QString& path) {
 bool MediaFileTypes::isMovieFile(const QString& path) {
     return FileTypeRegistry::TypeNameOf(path).startsWith(QStringLiteral("video"));
 }
+
+bool MediaFileTypes::isProprietaryRawFile(const QString& path) {
+    static const QStringList rawTypes{QStringLiteral("cr2"), QStringLiteral("crw"), QStringLiteral("ciff"),
+                                      QStringLiteral("cs1"), QStringLiteral("erf"), QStringLiteral("mef"),
+                                      QStringLiteral("mos"), QStringLiteral("mrw"), QStringLiteral("nef"),
+                                      QStringLiteral("orf"), QStringLiteral("pef"), QStringLiteral("raw")};
+    return rawTypes.contains(FileTypeRegistry::TypeNameOf(path));
+}

@@ -22,6 +22,9 @@ class MediaFileTypes {
     static bool isAcceptedMediaFile(const QString& path);
     // Whether a file is a movie: its type name begins with "video".
     static bool isMovieFile(const QString& path);
+    // Whether a file is a camera maker's own raw file (any accepted raw type but DNG), whose
+    // metadata holds what raw converters need to read the picture.
+    static bool isProprietaryRawFile(const QString& path);
 
     // One accessor per type; each returns the same instance at every call, or nullptr before the build.
 #define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti)                                 \

@@ -19,6 +19,9 @@
 #include "support/MediaFixtures.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
+#include "support/TinyDng.h"
+#include "support/TinyRaf.h"
+#include "support/UserInput.h"
 #include "support/WholeMessage.h"
 #include "texts/MediaFileTypes.h"
 
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -577,6 +581,77 @@ TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
     EXPECT_EQ(window->ProcInfo->text(), readReport);
     expectListEmptied();
     expectRunEnded();
+}
+
+namespace {
+
+// The camera that dcraw finds in a raw file ("Fujifilm X100"), empty when it cannot decode the file.
+QString rawCamera(const QString& path) {
+    QProcess dcraw;
+    dcraw.start(QStringLiteral("dcraw"), {QStringLiteral("-i"), QStringLiteral("-v"), path});
+    if (!dcraw.waitForFinished(30000) || dcraw.exitCode() != 0)
+        return {};
+    const QRegularExpression camera(QStringLiteral("^Camera: (.*)$"), QRegularExpression::MultilineOption);
+    return camera.match(QString::fromUtf8(dcraw.readAllStandardOutput())).captured(1);
+}
+
+} // namespace
+
+// ExifTool warns never to strip a maker's raw file: the raw tools find the camera in the metadata
+// that a removal takes away. In both removal modes the RAF keeps its bytes and its date, the log says
+// why, and it counts as failed, while the JPEG and the DNG of the same run are stripped. Without a
+// removal the RAF is written as any file.
+TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) {
+    const QString stripped = folder + "/stripped by ExifTool.raf";
+    ASSERT_TRUE(tinyraf::write(stripped));
+    ASSERT_EQ(rawCamera(stripped), "Fujifilm X100");
+    ASSERT_TRUE(exiftool_readback::writeTags(stripped, {"-all="}));
+    ASSERT_EQ(rawCamera(stripped), "") << "the fixture shows what a removal does to a raw file";
+
+    for (const int removal : {1, 2}) {
+        SCOPED_TRACE(removal);
+        const QString raf = folder + QStringLiteral("/%1 camera.raf").arg(removal);
+        ASSERT_TRUE(tinyraf::write(raf));
+        setModified(raf, "2020-01-01 10:00:00");
+        const QString jpeg = photo(QStringLiteral("%1 photo.jpg").arg(removal));
+        const QString dng = folder + QStringLiteral("/%1 camera.dng").arg(removal);
+        ASSERT_TRUE(tinydng::write(dng));
+        for (const QString& path : {jpeg, dng})
+            ASSERT_TRUE(exiftool_readback::writeTags(path, {"-Artist=Ann", "-XMP-dc:Title=Sea"}));
+        const QByteArray before = fingerprint(raf);
+        listFiles({raf, jpeg, dng});
+        ASSERT_TRUE(clickListRow(window->PopupMenuRemove, removal));
+
+        pressProcess();
+
+        EXPECT_EQ(fingerprint(raf), before);
+        EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({jpeg, dng});
+        EXPECT_FALSE(tags.value(jpeg).contains("IFD0:Artist")); // a DNG keeps its first directory
+        for (const QString& path : {jpeg, dng})
+            EXPECT_FALSE(tags.value(path).contains("XMP-dc:Title")) << path.toStdString();
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.filter(".raf"),
+                  QStringList{"Raw file not stripped : " + platform::Shell::quoteArgument(raf) +
+                              " : removing all tags from a camera raw file other than DNG destroys what raw "
+                              "converters need to read the picture; the file was left as it was."});
+        EXPECT_EQ(lines.filter("Shell error : 0").size(), 2);
+        EXPECT_EQ(
+            window->ProcInfo->text(),
+            "Processing finished. 3 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+        expectListEmptied();
+    }
+
+    ASSERT_TRUE(clickListRow(window->PopupMenuRemove, 0));
+    const QString raf = folder + "/written.raf";
+    ASSERT_TRUE(tinyraf::write(raf));
+    listFiles({raf});
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+    pressProcess();
+    EXPECT_EQ(exiftool_readback::readTags(raf).value("IFD0:Artist"), "Ann");
+    EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
 }
 
 TEST_F(ProcessBatch, RunWithOnlyOwnTagsWritesThem) {

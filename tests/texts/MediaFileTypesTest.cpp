@@ -88,6 +88,20 @@ TEST_F(MediaFileTypesTest, OnlyTheTwoVideoTypesAreMovies) {
     EXPECT_EQ(videoNames, (QStringList{QStringLiteral("video/quicktime"), QStringLiteral("video/mp4")}));
 }
 
+// The makers' own raw formats, which a removal of tags must not touch; DNG and the rest are no such.
+TEST_F(MediaFileTypesTest, EveryAcceptedRawTypeButDngIsAMakersRawFile) {
+    const QStringList raw{"a.CR2", "a.crw",          "a.ciff",        "a.cs1", "a.erf", "a.mef", "a.mos",
+                          "a.mrw", "a.nef",          "a.orf",         "a.pef", "a.raw", "a.arw", "a.3fr",
+                          "a.ari", "a.srf",          "a.sr2",         "a.dcs", "a.dcr", "a.fff", "a.mdc",
+                          "a.nrw", "a.ptx",          "a.r3d",         "a.raf", "a.RW2", "a.rwl", "a.srw",
+                          "a.x3f", "a.raf_original", "a.nef_original"};
+    for (const QString& name : raw)
+        EXPECT_TRUE(MediaFileTypes::isProprietaryRawFile("/photos/" + name)) << name.toStdString();
+    for (const char* name : {"a.dng", "a.DNG_original", "a.jpg", "a.tif", "a.png", "a.psd", "a.mp4", "a.thm",
+                             "a.vrd", "a.xmp", "a.raf.jpg", "raf", "a.rafx"})
+        EXPECT_FALSE(MediaFileTypes::isProprietaryRawFile(QStringLiteral("/photos/") + name)) << name;
+}
+
 TEST_F(MediaFileTypesTest, TheDropFilterAcceptsOnlyTheTypesItNames) {
     EXPECT_TRUE(FileTypeRegistry::AcceptsDrop(QStringLiteral("jpg;video/mp4"), QStringLiteral("/a/b.MP4")));
     EXPECT_FALSE(FileTypeRegistry::AcceptsDrop(QStringLiteral("jpg;video/mp4"), QStringLiteral("/a/b.png")));
