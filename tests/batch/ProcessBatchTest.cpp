@@ -563,6 +563,14 @@ TEST_F(ProcessBatch, AProcessWithNothingListedLeavesTheLastRunsLog) {
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
     expectListEmptied();
     expectRunEnded();
+
+    // A listed file that is gone by the run is still a run: its log is made anew.
+    ASSERT_TRUE(QFile::remove(fake));
+    listFiles({fake});
+    pressProcess();
+    const QStringList goneRun = logLines();
+    ASSERT_EQ(goneRun.size(), 2);
+    EXPECT_EQ(goneRun[1], "File not found : " + platform::Shell::quoteArgument(fake));
 }
 
 TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
@@ -966,10 +974,10 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
     expectListEmptied();
 }
 
-// Hard links a/x.jpg and c/x.jpg with a photo between them, written in place. a/x.jpg's own write
+// Hard links a/x.jpg and c/x.jpg with other files between them, written in place. a/x.jpg's own write
 // fails (an earlier run's temporary file lies beside it), c/x.jpg writes the file, then the log fills:
 // both names leave the list, the file counts once, as written, and the next Process does not append
-// its keyword again.
+// its keyword again. A file that failed and that no name wrote stays listed and counts as failed.
 TEST_F(ProcessBatch, ANameWhoseOwnWriteFailedLeavesTheListWhenAnotherNameWroteItsFileBeforeTheStop) {
     const auto disk = configOnASmallDisk("config on a small disk");
     if (!disk)
@@ -981,27 +989,31 @@ TEST_F(ProcessBatch, ANameWhoseOwnWriteFailedLeavesTheListWhenAnotherNameWroteIt
     const QString y = photo("b/y.jpg");
     const QString xAgain = folder + "/c/x.jpg";
     const QString z = photo("d/z.jpg");
+    const QString text = folder + "/b/not a photo.jpg"; // fails, and no other name of it is written
+    ASSERT_TRUE(media_fixtures::writeFile(text, "plain text\n"));
     ASSERT_EQ(::link(QFile::encodeName(x), QFile::encodeName(xAgain)), 0);
     const QString blocker = x + "_exiftool_tmp";
     ASSERT_TRUE(media_fixtures::writeFile(blocker, "an earlier run's\n"));
-    const QStringList files{x, y, xAgain, z};
+    const QStringList files{x, y, text, xAgain, z};
     listFiles(files);
     appendTripInPlace();
-    const auto probe = fillAtTurnOf(*disk, 3);
+    const auto probe = fillAtTurnOf(*disk, 4);
     ModalSeam::reset();
 
     pressProcess();
 
     ASSERT_EQ(ModalSeam::showings().size(), 1);
     EXPECT_EQ(ModalSeam::showings()[0].text,
-              stopLine("No space left on device") + writtenLine(2) + untouchedLine(1, z));
-    EXPECT_EQ(app.theFiles, QStringList({z}));
+              stopLine("No space left on device") + writtenLine(2) +
+                  "1 file(s) failed before the stop and stay in the list; the log tells why.\n" +
+                  untouchedLine(1, z));
+    EXPECT_EQ(app.theFiles, QStringList({text, z}));
 
     disk->makeRoom();
     ASSERT_TRUE(QFile::remove(blocker));
     pressProcess();
 
-    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
+    const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({x, y, z});
     EXPECT_EQ(tags.value(x).value("IPTC:Keywords"), QJsonValue(QJsonArray({"old", "trip"})));
     for (const QString& name : {y, z})
         EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
