@@ -22,13 +22,12 @@ class RunLogFailure : public platform::IOException {
 };
 
 // The run log "kst.log" in the preferences folder, made anew for every run that passed its checks and
-// has a file listed. Each ExifTool write adds four lines: the local date and time, "shellCmd : " with the command,
-// "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a listed file
-// that is gone or no longer a regular file at its turn, or a camera raw file that a removal of tags
-// passes over, adds two. Every record goes to the file at
-// once, so the log stays readable after a crash. A run in another window that still writes the log
-// keeps it: this run then adds its records after a line that says so, and the two runs' records may
-// alternate.
+// has a file listed. Each ExifTool write adds four lines: the local date and time, "shellCmd : " with
+// the command, "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a
+// listed file that is gone or no longer a regular file at its turn, or a camera raw file that a
+// removal of tags passes over, adds two. Every record goes to the file at once, so the log stays
+// readable after a crash. A run in another window that still writes the log keeps it: this run then
+// adds its records after a line that says so, and the two runs' records may alternate.
 class RunLog {
   public:
     static QString path();
