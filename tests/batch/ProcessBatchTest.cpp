@@ -185,6 +185,16 @@ class ProcessBatch : public ::testing::Test {
         window->RadioAppend->setChecked(true);
     }
 
+    // Process once more after the stop, with room on the disk: the files left in the list are written
+    // without a message, and the list is emptied.
+    void processAgainWithRoom(const SmallFileSystem& disk) {
+        disk.makeRoom();
+        const qsizetype shown = ModalSeam::showings().size();
+        pressProcess();
+        EXPECT_EQ(ModalSeam::showings().size(), shown);
+        expectListEmptied();
+    }
+
     static QString writtenLine(int files) {
         return QString::number(files) +
                " file(s) were written; they have left the list, so that Process does not write them again.\n";
@@ -964,14 +974,11 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
               stopLine("No space left on device") + writtenLine(1) + untouchedLine(2, y));
     EXPECT_EQ(app.theFiles, QStringList({y, w, wAgain}));
 
-    disk->makeRoom();
-    pressProcess();
+    processAgainWithRoom(*disk);
 
     const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
     for (const QString& name : files)
         EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
-    EXPECT_EQ(ModalSeam::showings().size(), 1);
-    expectListEmptied();
 }
 
 // Hard links a/x.jpg and c/x.jpg with other files between them, written in place. a/x.jpg's own write
@@ -1009,16 +1016,13 @@ TEST_F(ProcessBatch, ANameWhoseOwnWriteFailedLeavesTheListWhenAnotherNameWroteIt
                   untouchedLine(1, z));
     EXPECT_EQ(app.theFiles, QStringList({text, z}));
 
-    disk->makeRoom();
     ASSERT_TRUE(QFile::remove(blocker));
-    pressProcess();
+    processAgainWithRoom(*disk);
 
     const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({x, y, z});
     EXPECT_EQ(tags.value(x).value("IPTC:Keywords"), QJsonValue(QJsonArray({"old", "trip"})));
     for (const QString& name : {y, z})
         EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
-    EXPECT_EQ(ModalSeam::showings().size(), 1);
-    expectListEmptied();
 }
 
 // An own tag moves each photo into another folder as it is written in place; the log fills at the
