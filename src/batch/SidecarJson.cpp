@@ -70,6 +70,7 @@ std::optional<Sidecar> parseSidecar(const QByteArray& text) {
     const QJsonObject root = values.first().toObject();
 
     Sidecar sidecar;
+    sidecar.title = root.value(QStringLiteral("title")).toString();
     sidecar.description = root.value(QStringLiteral("description")).toString().trimmed();
     const QJsonValue taken = root.value(QStringLiteral("photoTakenTime"));
     if (taken.isObject())

@@ -12,6 +12,7 @@
 namespace batch {
 
 struct Sidecar {
+    QString title;           // the name the photo was uploaded under, as given; empty: none
     QString description;     // trimmed; empty: no caption
     qint64 timestamp = 0;    // photoTakenTime in seconds since 1970 UTC; 0: no date
     bool hasGeodata = false; // geoDataExif, else geoData, is an object not at latitude and longitude 0

@@ -1,9 +1,9 @@
 #include "batch/SidecarName.h"
 
-#include "batch/ListedFile.h"
 #include "batch/PathParts.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -62,6 +62,37 @@ QString editedOriginal(const QString& name) {
     return parts.stem.chopped(kEdited.size()) + parts.extension;
 }
 
+// The files this one is a copy of: a numbered copy's original, an edited copy's original and the
+// files that one is a copy of.
+QStringList originalsOf(const QString& name) {
+    QStringList originals;
+    if (const auto copy = numberedCopy(name))
+        originals << copy->first;
+    if (const QString original = editedOriginal(name); !original.isEmpty())
+        originals << original << originalsOf(original);
+    return originals;
+}
+
+// The name under which the folder holds the file a side-car's title names; empty when it names none
+// there. A title with a path separator or a null character names no file in the folder.
+QString fileTitled(const QString& title, const SidecarFolder& folder) {
+    if (title.isEmpty() || title.contains(u'/') || title.contains(QChar(0)))
+        return {};
+    const QString forms[] = {title, title.normalized(QString::NormalizationForm_C),
+                             title.normalized(QString::NormalizationForm_D)};
+    const auto held = std::find_if(std::begin(forms), std::end(forms), folder.holdsFile);
+    return held == std::end(forms) ? QString() : *held;
+}
+
+bool titleNamesAnotherFile(const QString& mediaName, const QString& title, const SidecarFolder& folder) {
+    const QString titled = fileTitled(title, folder);
+    if (titled.isEmpty())
+        return false;
+    const QStringList ownFiles = QStringList{mediaName} + originalsOf(mediaName);
+    return std::none_of(ownFiles.begin(), ownFiles.end(),
+                        [&](const QString& own) { return folder.sameFile(titled, own); });
+}
+
 } // namespace
 
 QStringList sidecarNames(const QString& mediaName) {
@@ -74,12 +105,21 @@ QStringList sidecarNames(const QString& mediaName) {
     return names;
 }
 
+QString chooseSidecar(const QString& mediaName, const SidecarFolder& folder) {
+    const QStringList exact = exactNames(mediaName);
+    for (const QString& name : sidecarNames(mediaName)) {
+        if (!folder.holdsFile(name))
+            continue;
+        if (exact.contains(name) || !titleNamesAnotherFile(mediaName, folder.titleOf(name), folder))
+            return name;
+    }
+    return {};
+}
+
 QString sidecarPath(const QString& mediaPath) {
     const QString folder = folderOf(mediaPath);
-    for (const QString& name : sidecarNames(fileNameOf(mediaPath)))
-        if (entryState(folder + name) == EntryState::RegularFile)
-            return folder + name;
-    return {};
+    const QString name = chooseSidecar(fileNameOf(mediaPath), sidecarFolderOnDisk(folder));
+    return name.isEmpty() ? QString() : folder + name;
 }
 
 } // namespace batch

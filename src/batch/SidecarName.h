@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/SidecarFolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,16 @@ namespace batch {
 // exact cut of its own (or its original's) name, with its own counter.
 QStringList sidecarNames(const QString& mediaName);
 
-// The first of the media file's side-car names beside it that is a regular file; empty when there
-// is none.
+// The media file's side-car in the folder: the first of its side-car names that the folder holds
+// as a file. One of the derived names is passed over when its side-car's title names another file
+// of the folder, unless this file is a numbered or edited copy of that one: the export cuts the
+// long names of two photos alike. A title that names no file there (the export cuts long media
+// names too), or none at all, does not pass a side-car over, and the four exact names are taken
+// whatever their title. The title is looked up as given and in its composed and decomposed Unicode
+// forms, with the letter case the folder's file system has. Empty when there is none.
+QString chooseSidecar(const QString& mediaName, const SidecarFolder& folder);
+
+// The media file's side-car beside it on disk (chooseSidecar); empty when there is none.
 QString sidecarPath(const QString& mediaPath);
 
 } // namespace batch

@@ -516,6 +516,36 @@ TEST_F(BatchDates, SidecarsUnderTheExportsNamesAndPositionsAtZero) {
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
 }
 
+// Two photos whose long names the export cuts to one side-car name: the side-car's title names the
+// first, so the second, beside it, takes nothing from it.
+TEST_F(BatchDates, ASidecarCutFromAnotherPhotosLongNameIsPassedOver) {
+    const QString first = media("Holiday in the mountains with the whole family 001.jpg");
+    const QString second = media("Holiday in the mountains with the whole family 002.jpg");
+    ASSERT_TRUE(writeFile(folder + "/Holiday in the mountains with the whole family.json",
+                          export_sidecar::json("Holiday in the mountains with the whole family 001.jpg",
+                                               "Summit", 1683901822, {46.5586, 7.9681, 3454})));
+    listFiles({first, second});
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, Sidecar));
+    window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+
+    pressProcess();
+
+    const QJsonObject own = readTags(first, {"-n"});
+    EXPECT_EQ(own.value("XMP-dc:Description"), "Summit");
+    EXPECT_EQ(own.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(own.value("GPS:GPSLatitude"), 46.5586);
+    EXPECT_EQ(own.value("GPS:GPSAltitude"), 3454);
+
+    const QJsonObject other = readTags(second, {"-n"});
+    EXPECT_EQ(other.value("IFD0:Artist"), "Ann"); // written, with nothing from the first photo's side-car
+    for (const QString& key : other.keys())
+        EXPECT_FALSE(key.contains("GPS") || key.contains("Description") || key.contains("Caption") ||
+                     key.contains("DateTimeOriginal"))
+            << key.toStdString();
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
+}
+
 TEST_F(BatchDates, DateChecksStopTheRunWithOneMessageAndTidyTheFields) {
     const QString path = media("a.jpg");
     const QByteArray before = fingerprint(path);

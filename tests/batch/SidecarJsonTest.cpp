@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -146,6 +147,53 @@ TEST_F(SidecarJson, NamesTheExportWritesAndNoOtherFilesSideCar) {
         const QString path = sidecarPath(place + u'/' + c.media);
         EXPECT_EQ(path.isEmpty() ? QStringLiteral("none") : path.mid(place.size() + 1), c.taken)
             << row << ": " << c.media.toStdString();
+    }
+}
+
+// Two photos whose long names the export cuts alike, beside the one side-car it wrote for the first,
+// each case in a folder of its own: the other entries in it (a name ending in "/" is a folder, one
+// holding "->" a link), the side-car's text, and whether the photo takes it.
+TEST_F(SidecarJson, ACutSidecarOfAnotherPhotoBesideItIsPassedOver) {
+    const QString first = QStringLiteral("Holiday in the mountains with the whole family 001.jpg");
+    const QString second = QStringLiteral("Holiday in the mountains with the whole family 002.jpg");
+    const QString cut = QStringLiteral("Holiday in the mountains with the whole family.json");
+    const QString ete = QStringLiteral("Été dans les montagnes avec toute la famille 001.jpg");
+    const QString ete2 = QStringLiteral("Été dans les montagnes avec toute la famille 002.jpg");
+    const QString eteCut = QStringLiteral("Été dans les montagnes avec toute la famille 0.json");
+    const QByteArray ofFirst = export_sidecar::json(first, "Summit", 1683901822);
+    const struct {
+        QString media;
+        QStringList others;
+        QByteArray text;
+        bool taken;
+    } cases[] = {
+        {first, {second}, ofFirst, true},
+        {second, {first}, ofFirst, false},
+        {second, {}, ofFirst, true},                                     // the title names no file here
+        {second, {first}, R"({"title":")" + first.toUtf8() + '"', true}, // unreadable
+        {second, {first}, R"({"title":5})", true},
+        {second, {first + u'/'}, ofFirst, true},
+        {second, {"sub/" + first}, export_sidecar::json("sub/" + first, {}, 0), true},
+        {second, {first}, export_sidecar::json(first + QChar(0) + ".png", {}, 0), true},
+        {second, {first + " -> " + second}, ofFirst, true}, // one file under two names
+        {ete2, {ete}, export_sidecar::json(ete.normalized(QString::NormalizationForm_D), {}, 0), false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const QString place = env.folder(QStringLiteral("cut%1").arg(++row)) + u'/';
+        ASSERT_TRUE(media_fixtures::makeJpeg(place + c.media));
+        for (const QString& other : c.others) {
+            if (other.endsWith(u'/'))
+                ASSERT_TRUE(QDir().mkpath(place + other));
+            else if (other.contains(" -> "))
+                ASSERT_TRUE(QFile::link(other.section(" -> ", 1), place + other.section(" -> ", 0, 0)));
+            else
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(place + other).path()) &&
+                            media_fixtures::makeJpeg(place + other));
+        }
+        const QString sidecar = place + (c.media == ete2 ? eteCut : cut);
+        ASSERT_TRUE(media_fixtures::writeFile(sidecar, c.text));
+        EXPECT_EQ(sidecarPath(place + c.media), c.taken ? sidecar : QString()) << row;
     }
 }
 
