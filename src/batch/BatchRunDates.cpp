@@ -57,12 +57,7 @@ void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::She
     if (readsSetToRowPerFile(m_form.useDate))
         m_view.readSetToRow(m_form);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        const QString value = m_host.readTags(&shell, index, tagName).value(0);
-        // A value the reader cannot take as a date is no missing tag: the file gets no date, not
-        // the date of the file before.
-        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_host.lastTagDump(), tagName))
-            return QString();
-        return value;
+        return m_host.readTags(&shell, index, tagName).value(0);
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
         m_host.setFixedShift(0);
