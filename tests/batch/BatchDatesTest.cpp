@@ -105,11 +105,12 @@ class BatchDates : public ::testing::Test {
         ASSERT_TRUE(dropOn(window, window->FileList->mapTo(window, QPoint(20, 20)), urls));
     }
 
-    void showDatesPage() {
+    void showPage(int page) {
         QTabBar* tabs = window->TabPanel1->findChild<QTabBar*>();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-        ASSERT_EQ(window->TabPanel1->currentIndex(), 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        ASSERT_EQ(window->TabPanel1->currentIndex(), page);
     }
+    void showDatesPage() { showPage(1); }
 
     void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 
@@ -860,4 +861,52 @@ TEST_F(BatchDates, AFileWithoutTheNamedTagGetsNoDateOfTheFileBefore) {
                            "20220101_e.jpg | 2022:01:01 10:00:00 | 2022:01:01 10:00:00 | 2022:01:01 | - | "
                            "2022-01-01 10:00:00"}));
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+// A shift left in the date fields, with the file-date box ticked, reaches no file's time in a run
+// that removes tags, in either removal mode: the photo whose dates were removed and the movie without
+// dates keep the time they had before the run, and the movie whose QuickTime date survives the removal
+// gets that date unshifted, its time from the camera. Without a removal the same fields shift again.
+TEST_F(BatchDates, ARemovalRunMovesNoFileTimeByAShiftLeftInTheDateFields) {
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, NewDates));
+    typeText(window->EditHour1, "1");
+    ASSERT_FALSE(window->CheckBoxCreateDate->isChecked());
+    click(window->CheckBoxModifyDateFile);
+    ASSERT_TRUE(window->CheckBoxModifyDateFile->isChecked());
+    showPage(0);
+
+    for (const int removal : {1, 2}) {
+        SCOPED_TRACE(removal);
+        const QString photo = media(QStringLiteral("%1 photo.jpg").arg(removal));
+        preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22", "-IPTC:DateCreated=2024:05:12"});
+        const QString movie = media(QStringLiteral("%1 movie.mp4").arg(removal));
+        const QString datedMovie = media(QStringLiteral("%1 dated movie.mp4").arg(removal));
+        preset(datedMovie, {"-QuickTime:CreateDate=2024:05:12 14:30:22"});
+        setModified(photo, "2020-01-01 10:00:00");
+        setModified(movie, "2019-03-04 05:06:07");
+        setModified(datedMovie, "2024-05-12 14:30:22");
+        ASSERT_TRUE(clickListRow(window->PopupMenuRemove, removal));
+        dropFiles({photo, movie, datedMovie});
+
+        pressProcess();
+
+        const QJsonObject photoTags = readTags(photo);
+        EXPECT_FALSE(photoTags.contains("ExifIFD:DateTimeOriginal"));
+        EXPECT_FALSE(photoTags.contains("IPTC:DateCreated"));
+        EXPECT_EQ(readTags(datedMovie).value("QuickTime:CreateDate"), "2024:05:12 14:30:22");
+        EXPECT_EQ(modified(photo), "2020-01-01 10:00:00");
+        EXPECT_EQ(modified(movie), "2019-03-04 05:06:07");
+        EXPECT_EQ(modified(datedMovie), "2024-05-12 14:30:22");
+    }
+
+    ASSERT_TRUE(clickListRow(window->PopupMenuRemove, 0));
+    const QString created = media("created.jpg");
+    preset(created, {"-CreateDate=2024:05:12 14:30:22"});
+    dropFiles({created});
+
+    pressProcess();
+
+    EXPECT_EQ(readTags(created).value("ExifIFD:CreateDate"), "2024:05:12 14:30:22");
+    EXPECT_EQ(modified(created), "2024-05-12 15:30:22");
 }
