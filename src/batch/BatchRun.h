@@ -80,6 +80,8 @@ class BatchRun {
     bool renamePassDue() const;
     bool fileDatePassDue() const;
     void reportEnd(qsizetype listedCount);
+    // The run's fixed shift as the file-date pass applies it: none in a removal run.
+    std::optional<qint64> fileDateShift() const;
     // The time the file at the list index had before the run, when its date tag (as the tag reader
     // found it) is the file system's own.
     std::optional<std::filesystem::file_time_type> ownTimeBeforeRun(qsizetype index,

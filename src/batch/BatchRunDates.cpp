@@ -57,12 +57,7 @@ void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::She
     if (readsSetToRowPerFile(m_form.useDate))
         m_view.readSetToRow(m_form);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        const QString value = m_host.readTags(&shell, index, tagName).value(0);
-        // A value the reader cannot take as a date is no missing tag: the file gets no date, not
-        // the date of the file before.
-        if (value == QStringLiteral("0") && tagdump::hasTagValue(m_host.lastTagDump(), tagName))
-            return QString();
-        return value;
+        return m_host.readTags(&shell, index, tagName).value(0);
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
         m_host.setFixedShift(0);
@@ -87,14 +82,22 @@ bool BatchRun::setFileDates() {
             continue;
         const QStringList items = m_host.readTags(&readShell, index, QString());
         const QString dateTag = tagdump::dateTagOf(m_host.lastTagDump(), m_host.dateTagOrder());
-        const qint64 shift = shiftStillDue(m_dates.fixedShift(), m_form.CheckBoxCreateDate, dateTag,
-                                           m_dates.shiftedTags(index));
+        const qint64 shift =
+            shiftStillDue(fileDateShift(), m_form.CheckBoxCreateDate, dateTag, m_dates.shiftedTags(index));
         const auto ownTime = ownTimeBeforeRun(index, dateTag);
         if (ownTime ? setOwnFileDate(entry, *ownTime, shift)
                     : setTagFileDate(entry, items, shift, m_timesBefore.at(index)))
             changed = true;
     }
     return changed;
+}
+
+std::optional<qint64> BatchRun::fileDateShift() const {
+    // A removal run writes no date, and the Dates page is closed to the user while it is chosen: a
+    // shift left in its fields moves no file's time.
+    if (m_form.removeData != RemovalChoice::None)
+        return std::nullopt;
+    return m_dates.fixedShift();
 }
 
 std::optional<std::filesystem::file_time_type> BatchRun::ownTimeBeforeRun(qsizetype index,

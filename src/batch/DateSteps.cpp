@@ -65,16 +65,14 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
         const std::optional<NameReading> reading = m_source == DateSourceChoice::FileName
                                                        ? std::optional(readFileName(entry, pattern))
                                                        : readFolderNames(entry, pattern);
-        if (!reading)
-            return false; // no folder holds a date: the date of the file before stays
-        m_fileHasDate = takeNameDate(m_dates, *reading, nameDefaults(form));
+        // No folder holds a date: the file gets no date, as a file name without one.
+        m_fileHasDate = reading && takeNameDate(m_dates, *reading, nameDefaults(form));
         return m_fileHasDate;
     }
     case DateSourceChoice::Tag: {
+        // A file that lacks the tag ("0") gets no date, as one whose tag holds no date.
         const QString value = readTag(form.EditEXIFdate);
-        if (value == QStringLiteral("0"))
-            return false; // the file lacks the tag: the date of the file before stays
-        const QString dateText = tagDateText(value);
+        const QString dateText = value == QStringLiteral("0") ? QString() : tagDateText(value);
         m_fileHasDate = !dateText.isEmpty();
         if (!m_fileHasDate)
             return false;

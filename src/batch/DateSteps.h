@@ -13,7 +13,7 @@
 namespace batch {
 
 // Reads one tag of the file being handled: the tag reader's first item, "0" when the file lacks
-// the tag, empty when the file holds it with a value that is no date.
+// the tag or holds no date in it.
 using TagReader = std::function<QString(const QString& tagName)>;
 
 // The date work of one batch run, by the form's date source (App::useDate): 0 new dates or a fixed

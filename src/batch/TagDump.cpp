@@ -166,12 +166,6 @@ bool lineHasTag(const QString& line, const QString& tagName) {
     return line.startsWith(tagName + u':', Qt::CaseInsensitive);
 }
 
-bool hasTagValue(const QStringList& lines, const QString& tagName) {
-    return std::any_of(lines.begin(), lines.end(), [&tagName](const QString& line) {
-        return lineHasTag(line, tagName) && !line.mid(tagName.size() + 1).trimmed().isEmpty();
-    });
-}
-
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
                       const QStringList& setDates, const QString& setDigits) {
     QStringList items(kResultItems, QStringLiteral("0"));

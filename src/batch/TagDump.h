@@ -19,9 +19,6 @@ QString answerWithErrors(const QString& output, const QString& errorOutput);
 // True when the line begins with the tag name followed by a colon (letter case ignored).
 bool lineHasTag(const QString& line, const QString& tagName);
 
-// True when a line carries the tag with a value (letter case of the name ignored).
-bool hasTagValue(const QStringList& lines, const QString& tagName);
-
 // The eight result items of the tag reader (see App::readEXIF), or an empty list when, without a
 // tag name, no date tag of the search order is among the lines. Without a tag name, a date tag that
 // holds no date, the zero date of the year 0 ("0000:00:00 00:00:00") or blanks and colons alone,

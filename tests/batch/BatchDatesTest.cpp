@@ -105,11 +105,12 @@ class BatchDates : public ::testing::Test {
         ASSERT_TRUE(dropOn(window, window->FileList->mapTo(window, QPoint(20, 20)), urls));
     }
 
-    void showDatesPage() {
+    void showPage(int page) {
         QTabBar* tabs = window->TabPanel1->findChild<QTabBar*>();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-        ASSERT_EQ(window->TabPanel1->currentIndex(), 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        ASSERT_EQ(window->TabPanel1->currentIndex(), page);
     }
+    void showDatesPage() { showPage(1); }
 
     void click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
 
@@ -140,6 +141,27 @@ class BatchDates : public ::testing::Test {
 
     static QString modified(const QString& path) {
         return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    // The files in the folders, each on a line: its name, DateTimeOriginal, CreateDate, IPTC date,
+    // burst number and file time, "-" for a tag it lacks.
+    static QStringList datesAndNames(const QStringList& folders) {
+        QStringList files;
+        for (const QString& folder : folders)
+            for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+                files << folder + u'/' + name;
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
+        QStringList lines;
+        for (const QString& path : files) {
+            QStringList values{QFileInfo(path).fileName()};
+            for (const char* tag : {"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IPTC:DateCreated",
+                                    "XMP-pmi:SequenceNumber"}) {
+                const QString value = tags.value(path).value(tag).toVariant().toString();
+                values << (value.isEmpty() ? QStringLiteral("-") : value);
+            }
+            lines << values.join(QStringLiteral(" | ")) + " | " + modified(path);
+        }
+        return lines;
     }
 
     TestEnvironment env{"Europe/Amsterdam"};
@@ -384,6 +406,7 @@ TEST_F(BatchDates, DatesFromFileNamesAndFolderNames) {
 
     const QString inDatedFolder = media("2023-07-31 Trip/x.jpg");
     const QString inPlainFolder = media("zz plain/y.jpg");
+    const QByteArray plainBefore = fingerprint(inPlainFolder);
     listFiles({inDatedFolder, inPlainFolder});
     chooseSource(FolderNames);
     type(window->EditHour, "9");
@@ -391,14 +414,16 @@ TEST_F(BatchDates, DatesFromFileNamesAndFolderNames) {
     app.processBatch();
 
     EXPECT_EQ(readTags(inDatedFolder).value("ExifIFD:DateTimeOriginal"), "2023:07:31 09:00:00");
-    // No folder of the second file holds a date: it gets the date of the file before.
-    EXPECT_EQ(readTags(inPlainFolder).value("ExifIFD:DateTimeOriginal"), "2023:07:31 09:00:00");
+    // No folder of the second file holds a date: it gets none, and nothing else is written to it.
+    EXPECT_EQ(fingerprint(inPlainFolder), plainBefore);
 }
 
 TEST_F(BatchDates, DateFromAnotherTagAndFileDatesFromIt) {
     const QString dated = media("a.jpg");
     preset(dated, {"-CreateDate=2021:03:04 05:06:07"});
     const QString lacking = media("b.jpg");
+    setModified(lacking, "2019-03-04 05:06:07");
+    const QByteArray lackingBefore = fingerprint(lacking);
     const QString zeroDate = media("c.jpg");
     preset(zeroDate, {"-CreateDate#=0000:00:00 00:00:00"});
     const QByteArray zeroBefore = fingerprint(zeroDate);
@@ -411,13 +436,11 @@ TEST_F(BatchDates, DateFromAnotherTagAndFileDatesFromIt) {
     app.processBatch();
 
     EXPECT_EQ(readTags(dated).value("ExifIFD:DateTimeOriginal"), "2021:03:04 05:06:07");
-    EXPECT_EQ(readTags(lacking).value("ExifIFD:DateTimeOriginal"),
-              "2021:03:04 05:06:07"); // the file before's
+    EXPECT_EQ(fingerprint(lacking), lackingBefore); // no date, and its own file time
     EXPECT_FALSE(readTags(zeroDate).contains("ExifIFD:DateTimeOriginal"));
     EXPECT_EQ(fingerprint(zeroDate), zeroBefore);
     EXPECT_EQ(modified(dated), "2021-03-04 05:06:07");
-    EXPECT_EQ(modified(lacking), "2021-03-04 05:06:07");
-    EXPECT_EQ(logLines().size(), 8); // the tag reads and the file-date pass log nothing
+    EXPECT_EQ(logLines().size(), 4); // the tag reads and the file-date pass log nothing
 }
 
 TEST_F(BatchDates, ReadingTagsLeavesTheWritesOutputWholeInTheLog) {
@@ -429,6 +452,7 @@ TEST_F(BatchDates, ReadingTagsLeavesTheWritesOutputWholeInTheLog) {
     chooseSource(ExifDate);
     window->EditEXIFdate->clearEditText();
     type(window->EditEXIFdate->lineEdit(), "CreateDate");
+    window->EditArtist->setCurrentText(QStringLiteral("Ann")); // the file without a date is written too
 
     app.processBatch();
 
@@ -811,4 +835,108 @@ TEST_F(BatchDates, ATagValueThatIsNoFullDateGivesNoDateNotTheDateOfTheFileBefore
         EXPECT_EQ(fingerprint(bad), badBefore) << values[row];
         EXPECT_EQ(logLines().size(), 4) << values[row];
     }
+}
+
+// A file whose folders give no date gets no date at all, not that of the file before: no date tags
+// and no burst number, and the rename and file-date passes take it as a file without a date, which
+// its own time names and which keeps that time. The burst of the files with a date goes on past it.
+TEST_F(BatchDates, AFileWhoseFoldersGiveNoDateGetsNoDateOfTheFileBefore) {
+    const QStringList folders{folder + "/a 2021-12-31 Party", folder + "/b misc",
+                              folder + "/c 2021-12-31 Late"};
+    const QStringList files{media("a 2021-12-31 Party/a.jpg"), media("b misc/d.jpg"),
+                            media("c 2021-12-31 Late/e.jpg")};
+    for (const QString& path : files)
+        setModified(path, "2018-01-02 03:04:05");
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, FolderNames));
+    for (auto [field, text] :
+         {std::pair{window->EditHour, "9"}, {window->EditSubSecond, "5"}, {window->EditSubSecond1, "1"}})
+        typeText(field, text);
+    ASSERT_TRUE(window->CheckBoxCreateDate->isChecked());
+    renameAndSetFileDates("%d_%n");
+    dropFiles(files);
+
+    pressProcess();
+
+    EXPECT_EQ(datesAndNames(folders),
+              QStringList({"20211231_a.jpg | 2021:12:31 09:00:00 | 2021:12:31 09:00:00 | 2021:12:31 | 5 | "
+                           "2021-12-31 09:00:00",
+                           "20180102_d.jpg | - | - | - | - | 2018-01-02 03:04:05",
+                           "20211231_e.jpg | 2021:12:31 09:00:00 | 2021:12:31 09:00:00 | 2021:12:31 | 6 | "
+                           "2021-12-31 09:00:00"}));
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+// A file without the named tag gets no date at all, not that of the last file that had it; the
+// rename and file-date passes take it as a file without a date.
+TEST_F(BatchDates, AFileWithoutTheNamedTagGetsNoDateOfTheFileBefore) {
+    const QStringList files{media("tag/a.jpg"), media("tag/d.jpg"), media("tag/e.jpg")};
+    preset(files[0], {"-DateTimeOriginal=2021:12:31 20:15:00"});
+    preset(files[2], {"-DateTimeOriginal=2022:01:01 10:00:00"});
+    for (const QString& path : files)
+        setModified(path, "2018-01-02 03:04:05");
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, ExifDate));
+    typeText(window->EditEXIFdate->lineEdit(), "DateTimeOriginal");
+    ASSERT_TRUE(window->CheckBoxCreateDate->isChecked());
+    renameAndSetFileDates("%d_%n");
+    dropFiles(files);
+
+    pressProcess();
+
+    EXPECT_EQ(datesAndNames({folder + "/tag"}),
+              QStringList({"20180102_d.jpg | - | - | - | - | 2018-01-02 03:04:05",
+                           "20211231_a.jpg | 2021:12:31 20:15:00 | 2021:12:31 20:15:00 | 2021:12:31 | - | "
+                           "2021-12-31 20:15:00",
+                           "20220101_e.jpg | 2022:01:01 10:00:00 | 2022:01:01 10:00:00 | 2022:01:01 | - | "
+                           "2022-01-01 10:00:00"}));
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+}
+
+// A shift left in the date fields, with the file-date box ticked, reaches no file's time in a run
+// that removes tags, in either removal mode: the photo whose dates were removed and the movie without
+// dates keep the time they had before the run, and the movie whose QuickTime date survives the removal
+// gets that date unshifted, its time from the camera. Without a removal the same fields shift again.
+TEST_F(BatchDates, ARemovalRunMovesNoFileTimeByAShiftLeftInTheDateFields) {
+    showDatesPage();
+    ASSERT_TRUE(clickListRow(window->PopupMenuDates, NewDates));
+    typeText(window->EditHour1, "1");
+    ASSERT_FALSE(window->CheckBoxCreateDate->isChecked());
+    click(window->CheckBoxModifyDateFile);
+    ASSERT_TRUE(window->CheckBoxModifyDateFile->isChecked());
+    showPage(0);
+
+    for (const int removal : {1, 2}) {
+        SCOPED_TRACE(removal);
+        const QString photo = media(QStringLiteral("%1 photo.jpg").arg(removal));
+        preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22", "-IPTC:DateCreated=2024:05:12"});
+        const QString movie = media(QStringLiteral("%1 movie.mp4").arg(removal));
+        const QString datedMovie = media(QStringLiteral("%1 dated movie.mp4").arg(removal));
+        preset(datedMovie, {"-QuickTime:CreateDate=2024:05:12 14:30:22"});
+        setModified(photo, "2020-01-01 10:00:00");
+        setModified(movie, "2019-03-04 05:06:07");
+        setModified(datedMovie, "2024-05-12 14:30:22");
+        ASSERT_TRUE(clickListRow(window->PopupMenuRemove, removal));
+        dropFiles({photo, movie, datedMovie});
+
+        pressProcess();
+
+        const QJsonObject photoTags = readTags(photo);
+        EXPECT_FALSE(photoTags.contains("ExifIFD:DateTimeOriginal"));
+        EXPECT_FALSE(photoTags.contains("IPTC:DateCreated"));
+        EXPECT_EQ(readTags(datedMovie).value("QuickTime:CreateDate"), "2024:05:12 14:30:22");
+        EXPECT_EQ(modified(photo), "2020-01-01 10:00:00");
+        EXPECT_EQ(modified(movie), "2019-03-04 05:06:07");
+        EXPECT_EQ(modified(datedMovie), "2024-05-12 14:30:22");
+    }
+
+    ASSERT_TRUE(clickListRow(window->PopupMenuRemove, 0));
+    const QString created = media("created.jpg");
+    preset(created, {"-CreateDate=2024:05:12 14:30:22"});
+    dropFiles({created});
+
+    pressProcess();
+
+    EXPECT_EQ(readTags(created).value("ExifIFD:CreateDate"), "2024:05:12 14:30:22");
+    EXPECT_EQ(modified(created), "2024-05-12 15:30:22");
 }

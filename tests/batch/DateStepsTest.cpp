@@ -77,15 +77,14 @@ TEST_F(DateStepsTest, FileSystemDates) {
                                      QDateTime::fromSecsSinceEpoch(born).toString("yyyy:MM:dd HH:mm:ss")});
 }
 
-TEST_F(DateStepsTest, FolderNamesKeepTheDateOfTheFileBefore) {
+TEST_F(DateStepsTest, AFileWhoseFoldersGiveNoDateGetsNone) {
     form.useDate = DateSourceChoice::FolderNames;
     form.EditFilenamePattern = QStringLiteral(" %Y%m%d ");
     form.EditHour = QStringLiteral("9");
-    EXPECT_EQ(
-        runOver({"/plain/first.jpg", "/2023-07-31/second.jpg", "/plain/third.jpg", "/2023-02-30/x.jpg",
-                 "/plain/fifth.jpg"}),
-        QStringList({"", "-datetimeoriginal=2023:07:31 09:00:00", "-datetimeoriginal=2023:07:31 09:00:00", "",
-                     "-datetimeoriginal=2023:07:31 09:00:00"}));
+    EXPECT_EQ(runOver({"/plain/first.jpg", "/2023-07-31/second.jpg", "/plain/third.jpg", "/2023-02-30/x.jpg",
+                       "/plain/fifth.jpg", "/2023-08-01/sixth.jpg"}),
+              QStringList({"", "-datetimeoriginal=2023:07:31 09:00:00", "", "", "",
+                           "-datetimeoriginal=2023:08:01 09:00:00"}));
 }
 
 TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
@@ -99,10 +98,10 @@ TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
         asked << tag;
         return values.value(next++);
     };
+    // A file without the tag ("0") gets no date, as one whose tag holds no date.
     EXPECT_EQ(runOver({"a", "b", "c", "d", "e", "f", "g"}, reader),
-              QStringList({"", "-datetimeoriginal=2021:03:04 05:06:07",
-                           "-datetimeoriginal=2021:03:04 05:06:07", "-datetimeoriginal=2021:03:04 05:06:07",
-                           "", "", "-datetimeoriginal=2021:03:04 05:06:07"}));
+              QStringList({"", "-datetimeoriginal=2021:03:04 05:06:07", "",
+                           "-datetimeoriginal=2021:03:04 05:06:07", "", "", ""}));
     EXPECT_EQ(asked, QStringList(7, "CreateDate"));
 
     QString messages;
