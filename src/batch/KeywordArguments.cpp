@@ -21,11 +21,16 @@ QStringList keywordArguments(const QString& fieldText, bool append, bool removeA
         if (!piece.trimmed().isEmpty())
             items << piece.trimmed();
 
-    const QString op = append ? QStringLiteral("+=") : QStringLiteral("=");
     QStringList arguments;
     for (const QString& tag : {QStringLiteral("-keywords"), QStringLiteral("-subject")})
-        for (const QString& item : items)
-            arguments << tag + op + item;
+        for (const QString& item : items) {
+            // ExifTool's way to add an item only where it is missing: the item is deleted and added
+            // back in the same command, and lands where the first deleted item stood.
+            if (append)
+                arguments << tag + QStringLiteral("-=") + item << tag + QStringLiteral("+=") + item;
+            else
+                arguments << tag + QStringLiteral("=") + item;
+        }
     return arguments;
 }
 

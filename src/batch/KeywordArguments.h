@@ -13,7 +13,10 @@ using KeywordNormaliser = std::function<QString(const QString&)>;
 KeywordNormaliser keywordListNormaliser();
 
 // Keyword and subject assignments: every keyword to "keywords" first, then every keyword to
-// "subject", replacing the file's list or, with append, adding to it. An empty field with
+// "subject", replacing the file's list ("=") or, with append, adding only the keywords the list
+// lacks ("-=" and then "+=" of each): ExifTool puts the keywords back, and the new ones with them,
+// where the first of them that the list held stood (once, also where the list held it twice), and
+// at the list's end when it held none, so a repeated run changes nothing. An empty field with
 // removeAll clears both tags. A field that normalises to no keyword gives nothing.
 QStringList keywordArguments(const QString& fieldText, bool append, bool removeAll,
                              const KeywordNormaliser& normalise);

@@ -129,7 +129,8 @@ TEST(KeywordArguments, ReplaceAppendRemoveAndNothing) {
     EXPECT_EQ(keywordArguments(" beach, sea ", false, false, normalise),
               (QStringList{"-keywords=beach", "-keywords=sea", "-subject=beach", "-subject=sea"}));
     EXPECT_EQ(keywordArguments("beach, sea", true, true, normalise),
-              (QStringList{"-keywords+=beach", "-keywords+=sea", "-subject+=beach", "-subject+=sea"}));
+              (QStringList{"-keywords-=beach", "-keywords+=beach", "-keywords-=sea", "-keywords+=sea",
+                           "-subject-=beach", "-subject+=beach", "-subject-=sea", "-subject+=sea"}));
     EXPECT_EQ(keywordArguments("say \"hi\" & go", false, false, normalise),
               (QStringList{"-keywords=say \"hi\" & go", "-subject=say \"hi\" & go"}));
     EXPECT_EQ(keywordArguments("  ", false, true, normalise), (QStringList{"-keywords=", "-subject="}));

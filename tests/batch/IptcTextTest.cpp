@@ -255,7 +255,8 @@ const QList<NewText> kNewTexts{
     {"Cyrillic", "Гавань", "Дом", "Café", "José Nuñez"},
 };
 
-enum class KeywordField { Unused, Replace, Append, RemoveAll };
+// AppendBesideStored: Append with a keyword the file holds typed before the case's text.
+enum class KeywordField { Unused, Replace, Append, AppendBesideStored, RemoveAll };
 
 // An own-tag row of an argument set. Without a value of its own, it takes the case's text: the text
 // that a row adds, or the stored value that a row removes.
@@ -276,6 +277,7 @@ struct ArgumentSet {
 const QList<ArgumentSet> kArgumentSets{
     {"keyword field on Replace", KeywordField::Replace},
     {"keyword field on Append", KeywordField::Append},
+    {"keyword field on Append, a stored keyword beside", KeywordField::AppendBesideStored},
     {"keyword field on Replace, Keywords row =", KeywordField::Replace, false, false, {{"Keywords", "="}}},
     {"keyword field on Replace, Keywords row +=", KeywordField::Replace, false, false, {{"Keywords", "+="}}},
     {"keyword field on Replace, Keywords row -=", KeywordField::Replace, false, false, {{"Keywords", "-="}}},
@@ -327,7 +329,10 @@ BatchForm tableForm(const ArgumentSet& set, const NewText& text) {
     form.EditKeyword = set.keywords == KeywordField::Unused || set.keywords == KeywordField::RemoveAll
                            ? QString()
                            : text.field;
-    form.RadioAppend = set.keywords == KeywordField::Append;
+    if (set.keywords == KeywordField::AppendBesideStored)
+        form.EditKeyword = text.removedKeyword + ", " + text.field;
+    form.RadioAppend =
+        set.keywords == KeywordField::Append || set.keywords == KeywordField::AppendBesideStored;
     form.CheckBoxRemove = set.keywords == KeywordField::RemoveAll;
     form.EditArtist = set.artist ? text.field : QString();
     form.EditComment = set.comment ? text.field : QString();
@@ -536,7 +541,7 @@ TEST_F(IptcTable, EveryStoredFormArgumentSetAndTextEndsAsExifToolWouldWriteItInU
     makeConvertedForms();
     ASSERT_FALSE(HasFatalFailure());
     const QList<TableCase> cases = makeCases();
-    ASSERT_EQ(cases.size(), 672); // 8 stored forms, 21 argument sets, 4 texts
+    ASSERT_EQ(cases.size(), 704); // 8 stored forms, 22 argument sets, 4 texts
 
     // Kestrola's side: each file's write command as a run builds it, its IPTC storage read as a run
     // reads it. ExifTool's side: the same command without the character-set step.

@@ -176,13 +176,16 @@ class ProcessBatch : public ::testing::Test {
         });
     }
 
-    // Photos written in place with a keyword appended, which a second write would append again. An
-    // artist of 1000 characters makes a record of the log longer than a page of the small disk.
+    // Photos written in place with a keyword added by an own-tag row ("+="), which a second write
+    // would add again. An artist of 1000 characters makes a record of the log longer than a page of
+    // the small disk.
     void appendTripInPlace() {
         window->CheckBoxOverwrite->setChecked(true);
         window->EditArtist->setCurrentText(QString(1000, u'a'));
-        window->EditKeyword->setPlainText(QStringLiteral("trip"));
-        window->RadioAppend->setChecked(true);
+        app.exifTags = {QStringLiteral("keywords")};
+        auto* row = new QTreeWidgetItem(QStringList{"Keywords", "+=", "trip"});
+        row->setData(1, Qt::UserRole, QStringLiteral("+=")); // as the operator menu holds it
+        window->EditOwnTags->addTopLevelItem(row);
     }
 
     // Process once more after the stop, with room on the disk: the files left in the list are written
