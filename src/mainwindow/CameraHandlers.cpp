@@ -9,6 +9,16 @@
 
 #include <QLineEdit>
 
+namespace {
+
+lensnumber::Selection selectionOf(const QLineEdit* field) {
+    if (!field->hasSelectedText())
+        return {};
+    return {field->selectionStart(), field->selectionLength()};
+}
+
+} // namespace
+
 void Window1::PopupMenuCamera_SelectionChanged(PopupMenu*, const PopupRow&) {
     presets::handleSelection(presets::cameraPresets(*this));
 }
@@ -36,14 +46,18 @@ bool Window1::LensModel_KeyDown(ComboBox* box, const QString& key) {
     return CameraMake_KeyDown(box, key);
 }
 
-// One body for the four lens number fields: only a short decimal number goes in, at the end.
+// One body for the four lens number fields: only a short decimal number goes in, at the end or in
+// place of the selected characters.
 bool Window1::LensFocalMin_KeyDown(ComboBox* box, const QString& key) {
-    const lensnumber::KeyVerdict verdict = lensnumber::filterKey(box->currentText(), key);
     QLineEdit* field = box->lineEdit();
-    if (field->text() != verdict.text)
+    const lensnumber::KeyVerdict verdict = lensnumber::filterKey(field->text(), key, selectionOf(field));
+    if (field->text() != verdict.text) {
         field->setText(verdict.text);
+        if (verdict.selection.length > 0)
+            field->setSelection(verdict.selection.start, verdict.selection.length);
+    }
     if (!verdict.swallow && !verdict.deselectPreset)
-        field->setCursorPosition(int(verdict.text.size()));
+        field->setCursorPosition(verdict.selection.start);
     if (verdict.deselectPreset)
         PopupMenuCamera->setCurrentIndex(-1);
     return verdict.swallow;

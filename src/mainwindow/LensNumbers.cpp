@@ -3,6 +3,7 @@
 #include "platform/KeyText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace lensnumber {
 
@@ -31,6 +32,18 @@ bool isEnterOrReturn(const QString& key) {
     return key == QChar(keytext::Enter) || key == QChar(keytext::Return);
 }
 
+// The same characters selected once the blanks around the text are trimmed off.
+Selection onTrimmedText(const QString& text, const QString& trimmed, Selection selection) {
+    int leading = 0;
+    while (leading < text.size() && text.at(leading).isSpace())
+        ++leading;
+    const auto onTrimmed = [&](int position) {
+        return std::clamp(position - leading, 0, int(trimmed.size()));
+    };
+    const int start = onTrimmed(selection.start);
+    return {start, onTrimmed(selection.start + selection.length) - start};
+}
+
 } // namespace
 
 QString clean(const QString& text) {
@@ -39,17 +52,22 @@ QString clean(const QString& text) {
     return result.remove(unwanted);
 }
 
-KeyVerdict filterKey(const QString& fieldText, const QString& key) {
-    QString text = fieldText.trimmed();
-    if (isContent(key, text)) {
-        if (text.size() > MostCharactersBeforeTheKey)
-            text.truncate(MostCharactersBeforeTheKey);
-        text.replace(u',', u'.');
-        return {text, false, false};
+KeyVerdict filterKey(const QString& fieldText, const QString& key, Selection selection) {
+    const QString text = fieldText.trimmed();
+    const Selection selected = onTrimmedText(fieldText, text, selection);
+    QString rest = QString(text).remove(selected.start, selected.length);
+    if (isContent(key, rest)) {
+        int insertAt = selection.length > 0 ? selected.start : int(rest.size());
+        if (rest.size() > MostCharactersBeforeTheKey) {
+            rest.truncate(MostCharactersBeforeTheKey);
+            insertAt = std::min(insertAt, MostCharactersBeforeTheKey);
+        }
+        rest.replace(u',', u'.');
+        return {rest, {insertAt, 0}, false, false};
     }
     if (isEnterOrReturn(key))
-        return {text, false, false};
-    return {text, !isEditingKey(key), true};
+        return {text, {int(text.size()), 0}, false, false};
+    return {text, selected, !isEditingKey(key), true};
 }
 
 } // namespace lensnumber

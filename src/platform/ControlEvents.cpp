@@ -3,11 +3,15 @@
 #include "platform/KeyText.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 ControlEvents* ControlEvents::of(QWidget* control) {
@@ -86,10 +90,20 @@ bool ControlEvents::keyEvent(QKeyEvent* event, bool pressed) {
     if (key.isEmpty())
         return false;
     if (pressed)
-        return keyDown && keyDown(key);
+        return keyDown && keyDown(key) && !isSelectAllInText(*event);
     if (keyUp && !event->isAutoRepeat())
         keyUp(key);
     return false;
+}
+
+// Select All is the Edit menu's command on the focused field, not a character typed: a text field
+// selects its text even when the key function takes the key.
+bool ControlEvents::isSelectAllInText(const QKeyEvent& event) const {
+    if (!event.matches(QKeySequence::SelectAll))
+        return false;
+    const auto* box = qobject_cast<QComboBox*>(m_control);
+    return (box && box->isEditable()) || qobject_cast<QLineEdit*>(m_control) ||
+           qobject_cast<QPlainTextEdit*>(m_control) || qobject_cast<QTextEdit*>(m_control);
 }
 
 // Text that an input method commits (CJK, emoji) comes without a key of its own: the key-down

@@ -12,8 +12,10 @@ class QWidget;
 
 // The keyboard, focus and mouse events of one control, delivered to plain functions. A key or press
 // function that returns true takes the event: the control never sees it. A release is reported only
-// after a press that was taken, and the control sees neither. Coordinates are the control's own, also
-// for lists, whose presses arrive on their viewport. A disabled control reports no key and no click.
+// after a press that was taken, and the control sees neither. Select All (Ctrl+A) in a text field is
+// the one key that the field sees, taken or not: it selects the field's text. Coordinates are the
+// control's own, also for lists, whose presses arrive on their viewport. A disabled control reports no
+// key and no click.
 class ControlEvents : public QObject {
     Q_OBJECT
   public:
@@ -38,6 +40,7 @@ class ControlEvents : public QObject {
     explicit ControlEvents(QWidget* control);
     static bool isInput(QEvent::Type type);
     bool keyEvent(QKeyEvent* event, bool pressed);
+    bool isSelectAllInText(const QKeyEvent& event) const;
     bool inputMethodEvent(QObject* watched, QInputMethodEvent* event);
     bool mouseEvent(QWidget* source, QMouseEvent* event);
 

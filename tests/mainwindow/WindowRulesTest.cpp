@@ -224,6 +224,53 @@ TEST(LensNumbers, KeysThatGoInAndKeysThatAreSwallowed) {
     }
 }
 
+// A key typed into a selection replaces it; the rule for a key then judges what remains.
+TEST(LensNumbers, AKeyTypedIntoASelectionReplacesIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+        lensnumber::Selection selection;
+        QString key;
+        const char* after;    // the field's text once a key that goes in is in
+        const char* selected; // what stays selected when the key does not go in
+        bool swallow;
+    };
+    const QString backspace(QChar(keytext::Backspace)), ret(QChar(keytext::Return));
+    const Case cases[] = {
+        {"whole number", "35", {0, 2}, "5", "5", "", false},
+        {"whole filled aperture", "0.0", {0, 3}, "1", "1", "", false},
+        {"nothing selected: at the end", "0.0", {}, "2", "0.02", "", false},
+        {"at the start", "35", {0, 1}, "2", "25", "", false},
+        {"in the middle", "1234", {1, 2}, "5", "154", "", false},
+        {"the only point replaced by a point", "2.8", {1, 2}, ".", "2.", "", false},
+        {"a point beside a kept point", "2.8", {2, 1}, ".", "2.8", "8", true},
+        {"a letter", "2.8", {0, 1}, "a", "2.8", "2", true},
+        {"a comma kept, another made a point", "1,5", {2, 1}, "8", "1.8", "", false},
+        {"what remains is cut to 4", "123456", {0, 1}, "9", "92345", "", false},
+        {"the cut moves the place", "123456", {5, 1}, "9", "12349", "", false},
+        {"blanks trimmed around", " 35 ", {0, 4}, "5", "5", "", false},
+        {"a selected blank", " 35", {0, 1}, "2", "235", "", false},
+        {"Backspace keeps it for the field", " 35 ", {1, 2}, backspace, "35", "35", false},
+        {"Return puts the caret at the end", "35", {0, 2}, ret, "35", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const lensnumber::KeyVerdict verdict =
+            lensnumber::filterKey(QString::fromLatin1(c.text), c.key, c.selection);
+        const bool goesIn = !verdict.swallow && !verdict.deselectPreset && c.key != ret;
+        QString after = verdict.text;
+        if (goesIn) {
+            EXPECT_EQ(verdict.selection.length, 0);
+            after.insert(verdict.selection.start, c.key);
+        }
+        EXPECT_EQ(after, QString::fromLatin1(c.after));
+        EXPECT_EQ(verdict.text.mid(verdict.selection.start, verdict.selection.length),
+                  QString::fromLatin1(c.selected));
+        EXPECT_EQ(verdict.swallow, c.swallow);
+    }
+    EXPECT_EQ(lensnumber::filterKey(QStringLiteral("35"), ret, {0, 2}).selection.start, 2);
+}
+
 TEST(OwnTagCheck, UnknownNamesAreMarkedKnownOnesKeepTheirText) {
     const QStringList writable{QStringLiteral("artist"), QStringLiteral("exposuretime")};
     struct Case {

@@ -6,10 +6,12 @@
 #include "platform/ListBox.h"
 #include "platform/RadioButton.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -185,6 +187,38 @@ TEST(ControlEventHooks, AKeyDownThatReturnsTrueKeepsTheKeyFromTheControl) {
     QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"), true);
     QCoreApplication::sendEvent(&field, &repeatedRelease);
     EXPECT_EQ(ups.size(), 3);
+}
+
+// Select All is the Edit menu's, not a typed letter: a text field selects its text even when the key
+// function takes the key, which still hears of it. Other taken keys, and a list, stay untouched.
+TEST(ControlEventHooks, SelectAllTakenByTheKeyDownStillSelectsAFieldsText) {
+    QLineEdit field(QStringLiteral("35"));
+    QComboBox box;
+    box.setEditable(true);
+    box.setEditText(QStringLiteral("50"));
+    QListWidget list;
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.addItems({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    QStringList downs;
+    for (QWidget* control :
+         {static_cast<QWidget*>(&field), static_cast<QWidget*>(&box), static_cast<QWidget*>(&list)})
+        ControlEvents::of(control)->keyDown = [&](const QString& key) {
+            downs.append(key);
+            return true;
+        };
+
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(downs, QStringList({"a", "a", "a"}));
+    EXPECT_EQ(field.selectedText(), QStringLiteral("35"));
+    EXPECT_EQ(box.lineEdit()->selectedText(), QStringLiteral("50"));
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+
+    field.deselect();
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("35"));
 }
 
 TEST(ControlEventHooks, FocusLostIgnoresTheControlsOwnPopups) {
