@@ -60,7 +60,8 @@ bool isShiftText(const QString& text) {
 // copied, within the same write, from ExifTool's composite of the two, shifted. A file that holds only
 // one of them gets that one shifted alone, as before; the copies from the composite come last and win.
 // The other groups holding a date or time of these names (XMP, maker notes) are shifted by ExifTool.
-QStringList createdShiftArguments(const QString& tag, const QString& op, const QString& shift) {
+// A movie holds no IPTC that ExifTool writes: it gets no copies, which would cost a second read.
+QStringList createdShiftArguments(const QString& tag, const QString& op, const QString& shift, bool movie) {
     const QString sign = op.left(1);
     const auto copy = [](const char* target, const char* source, const QString& by) {
         return QStringLiteral("-IPTC:%1<${%2;ShiftTime(\"%3\")}")
@@ -69,6 +70,8 @@ QStringList createdShiftArguments(const QString& tag, const QString& op, const Q
     if (tag == kTimeOnlyTag)
         return {QStringLiteral("-XMP:timecreated") + op + shift.right(8),
                 QStringLiteral("-MakerNotes:timecreated") + op + shift.right(8)};
+    if (movie)
+        return {QStringLiteral("-XMP:datecreated") + op + shift};
     return {QStringLiteral("-XMP:datecreated") + op + shift,
             copy("DateCreated", "IPTC:DateCreated", sign + shift),
             copy("TimeCreated", "IPTC:TimeCreated", sign + shift.right(8)),
@@ -120,7 +123,7 @@ QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createD
     const bool shiftsIptcPair = isStatic != 0 && isShiftText(dateText);
     for (const QString& tag : kCreateDateTags) {
         if (shiftsIptcPair && (tag == kTimeOnlyTag || tag == kDateOnlyTag))
-            arguments << createdShiftArguments(tag, op, dateText);
+            arguments << createdShiftArguments(tag, op, dateText, movie);
         else
             arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
     }

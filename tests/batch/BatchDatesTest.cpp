@@ -226,7 +226,7 @@ TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
 // A shift typed on the Dates page with the create-date box ticked moves every date tag by the same
 // time, IPTC's date and time of day too, as one moment across midnight. A file with an IPTC date but
 // no time has that date moved by whole days, as ExifTool moves a date alone; a file without either
-// gets neither.
+// gets neither. A movie, which holds no IPTC, has its XMP date moved too.
 TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
     struct Case {
         const char* name;
@@ -245,9 +245,10 @@ TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
     };
     const QStringList photoDates{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate",
                                  "XMP-photoshop:DateCreated", "XMP-xmp:CreateDate"};
-    const QStringList movieDates{"QuickTime:CreateDate",   "QuickTime:ModifyDate",
-                                 "Track1:TrackCreateDate", "Track1:TrackModifyDate",
-                                 "Track1:MediaCreateDate", "Track1:MediaModifyDate"};
+    const QStringList movieDates{"QuickTime:CreateDate",     "QuickTime:ModifyDate",
+                                 "Track1:TrackCreateDate",   "Track1:TrackModifyDate",
+                                 "Track1:MediaCreateDate",   "Track1:MediaModifyDate",
+                                 "XMP-photoshop:DateCreated"};
     // The files of each case, made and given their dates in a few ExifTool runs.
     QList<QStringList> files;
     QList<QStringList> presets;
