@@ -79,6 +79,14 @@ QStringList createdShiftArguments(const QString& tag, const QString& op, const Q
             copy("TimeCreated", "Composite:DateTimeCreated", sign + shift)};
 }
 
+// A time of day alone gets from ExifTool the offset in force today, the whole date the offset in
+// force on that date (and the date's own offset when it says one). IPTC's time and the XMP time of
+// that name take the time of day from it; a maker note's time of four numbers takes neither value.
+// A shift moves the time of day by the shift's time alone.
+QString createDateValue(const QString& tag, const QString& dateText, qint64 isStatic) {
+    return tag == kTimeOnlyTag && isStatic != 0 ? dateText.right(8) : dateText;
+}
+
 } // namespace
 
 qint64 intervalSecondsOf(const DateRows& rows) {
@@ -125,7 +133,7 @@ QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createD
         if (shiftsIptcPair && (tag == kTimeOnlyTag || tag == kDateOnlyTag))
             arguments << createdShiftArguments(tag, op, dateText, movie);
         else
-            arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
+            arguments << tag + op + createDateValue(tag, dateText, isStatic);
     }
     if (movie)
         for (const QString& tag : kMovieDateTags)

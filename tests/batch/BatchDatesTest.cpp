@@ -311,6 +311,92 @@ TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
     }
 }
 
+// IPTC's time of day and an XMP time of that name carry an offset, which ExifTool takes from the
+// computer's zone: the offset in force on the date they are set to, in summer and in winter and for
+// each file of steps across the change to summer time, in two zones, whatever today's offset is. A
+// date taken from a file name gets it the same way. The date itself stays as typed.
+TEST_F(BatchDates, ANewDateGivesTheIptcTimeTheOffsetInForceOnThatDate) {
+    struct Case {
+        const char* zone;
+        const char* name;
+        QStringList setTo; // year, month, day, hour on the Dates page
+        const char* stepDays;
+        QStringList after; // each file's date with the offset its IPTC time gets
+    };
+    const Case cases[] = {
+        {"America/Los_Angeles", "summer", {"2021", "7", "1", "12"}, "", {"2021:07:01 12:00:00-07:00"}},
+        {"America/Los_Angeles", "winter", {"2021", "12", "1", "12"}, "", {"2021:12:01 12:00:00-08:00"}},
+        {"America/Los_Angeles",
+         "a day's steps into summer time",
+         {"2021", "3", "13", "12"},
+         "1",
+         {"2021:03:13 12:00:00-08:00", "2021:03:14 13:00:00-07:00"}},
+        {"Europe/Amsterdam", "summer", {"2021", "7", "1", "12"}, "", {"2021:07:01 12:00:00+02:00"}},
+        {"Europe/Amsterdam", "winter", {"2021", "12", "1", "12"}, "", {"2021:12:01 12:00:00+01:00"}},
+        {"Europe/Amsterdam",
+         "a day's steps into summer time",
+         {"2021", "3", "27", "12"},
+         "1",
+         {"2021:03:27 12:00:00+01:00", "2021:03:28 13:00:00+02:00"}},
+    };
+    QList<QStringList> files;
+    QList<QStringList> presets;
+    for (const Case& c : cases) {
+        files << QStringList();
+        for (qsizetype i = 0; i < c.after.size(); ++i) {
+            files.last() << media(QStringLiteral("%1/%2.jpg").arg(files.size()).arg(i));
+            presets << QStringList{"-overwrite_original", "-XMP-photomech:TimeCreated=08:00:00+00:00",
+                                   files.last().last()};
+        }
+    }
+    const QString named = media("IMG_20210701_120000.jpg");
+    ASSERT_TRUE(exiftool_readback::runCommands(presets));
+    const QList<QLineEdit*> setTo{window->EditYear, window->EditMonth, window->EditDay, window->EditHour};
+    const QList<QLineEdit*> allFields{window->EditYear,      window->EditMonth,   window->EditDay,
+                                      window->EditHour,      window->EditMinute,  window->EditSecond,
+                                      window->EditSubSecond, window->EditDay1,    window->EditHour1,
+                                      window->EditMinute1,   window->EditSecond1, window->EditSubSecond1};
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.name);
+        useTimeZone(c.zone);
+        listFiles(files[run]);
+        chooseSource(NewDates);
+        for (QLineEdit* field : allFields)
+            field->clear();
+        for (qsizetype i = 0; i < setTo.size(); ++i)
+            type(setTo[i], c.setTo[i]);
+        type(window->EditDay1, c.stepDays);
+        window->CheckBoxCreateDate->setChecked(true);
+        pressProcess();
+        EXPECT_EQ(window->ProcInfo->text(),
+                  QStringLiteral("Processing finished. %1 file(s) processed.").arg(c.after.size()));
+    }
+    useTimeZone("America/Los_Angeles");
+    listFiles({named});
+    chooseSource(FileNames);
+    window->CheckBoxCreateDate->setChecked(true);
+    pressProcess();
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.name);
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files[run]);
+        for (qsizetype i = 0; i < c.after.size(); ++i) {
+            const QJsonObject file = tags.value(files[run][i]);
+            const QString after = c.after[i];
+            EXPECT_EQ(file.value("ExifIFD:DateTimeOriginal"), after.left(19)) << i;
+            EXPECT_EQ(file.value("IPTC:DateCreated"), after.left(10)) << i;
+            EXPECT_EQ(file.value("IPTC:TimeCreated"), after.mid(11)) << i;
+            EXPECT_EQ(file.value("XMP-photomech:TimeCreated"), after.mid(11)) << i;
+        }
+    }
+    const QJsonObject fromName = readTags(named);
+    EXPECT_EQ(fromName.value("ExifIFD:DateTimeOriginal"), "2021:07:01 12:00:00");
+    EXPECT_EQ(fromName.value("IPTC:TimeCreated"), "12:00:00-07:00");
+}
+
 TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
     const QString photo = media("IMG_1.jpg");
     preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});

@@ -47,10 +47,9 @@ const QStringList kMovieDates{"-ContentCreateDate=", "-CreationDate=",    "-Trac
 const QStringList kBurst{"-SequenceNumber=", "-ImageCount=", "-ImageNumber="};
 const QStringList kSubSeconds{"-SubSecTime=", "-SubSecTimeOriginal=", "-SubSecTimeDigitized="};
 
+// A date that is set goes whole to the time of day too.
 QStringList photoDates(const QString& date) {
-    QStringList arguments = each(kPhotoDates, date);
-    arguments[2] = "-timecreated=" + date.right(8);
-    return arguments;
+    return each(kPhotoDates, date);
 }
 
 class DateArguments : public ::testing::Test {

@@ -59,7 +59,7 @@ TEST_F(DateStepsTest, FileSystemDates) {
     steps.addArguments(form, true, file);
     ASSERT_EQ(file.dateArgs.size(), 11);
     EXPECT_EQ(file.dateArgs[0], "-datetimeoriginal=2023:05:12 14:30:22");
-    EXPECT_EQ(file.dateArgs[2], "-timecreated=14:30:22");
+    EXPECT_EQ(file.dateArgs[2], "-timecreated=2023:05:12 14:30:22");
     EXPECT_EQ(file.dateArgs[10], "-MediaModifyDate=2023:05:12 14:30:22");
     EXPECT_TRUE(file.burstArgs.isEmpty());
 
