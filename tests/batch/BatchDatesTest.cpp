@@ -397,6 +397,49 @@ TEST_F(BatchDates, ANewDateGivesTheIptcTimeTheOffsetInForceOnThatDate) {
     EXPECT_EQ(fromName.value("IPTC:TimeCreated"), "12:00:00-07:00");
 }
 
+// A side-car's moment is written as UTC's clock text, which every tag that holds an offset says with
+// +00:00, in any zone; the file date becomes that moment, and a new name shows UTC's clock.
+TEST_F(BatchDates, ASidecarsMomentIsUtcInEveryTagThatHoldsAnOffsetAndInTheFileDate) {
+    const qint64 newYear = 1640995200;     // 2022-01-01 00:00:00 UTC
+    const qint64 autumnNight = 1635644400; // 2021-10-31 01:40:00 UTC
+    for (const char* zone : {"America/Los_Angeles", "Europe/Amsterdam"}) {
+        SCOPED_TRACE(zone);
+        useTimeZone(zone);
+        const QString place = QString::fromUtf8(zone).section(u'/', 1);
+        const QString at = folder + u'/' + place + u'/';
+        const QString photo = media(place + "/photo.jpg");
+        const QString movie = media(place + "/clip.mp4");
+        ASSERT_TRUE(writeFile(photo + ".json", export_sidecar::json("photo.jpg", "", newYear)));
+        ASSERT_TRUE(writeFile(movie + ".json", export_sidecar::json("clip.mp4", "", autumnNight)));
+        for (QCheckBox* box :
+             {window->CheckBoxCreateDate, window->CheckBoxModifyDateFile, window->CheckBoxRename})
+            box->setChecked(true);
+        window->EditDocname->setCurrentText(QStringLiteral("%-d %.s %n"));
+        listFiles({photo, movie});
+        ASSERT_TRUE(clickListRow(window->PopupMenuDates, Sidecar));
+
+        pressProcess();
+
+        const QString photoRenamed = at + "2022-01-01 00.00.00 photo.jpg";
+        const QString movieRenamed = at + "2021-10-31 01.40.00 clip.mp4";
+        const QJsonObject still = readTags(photoRenamed);
+        for (const char* tag : {"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"})
+            EXPECT_EQ(still.value(tag), "2022:01:01 00:00:00") << tag;
+        EXPECT_EQ(still.value("IPTC:DateCreated"), "2022:01:01");
+        EXPECT_EQ(still.value("IPTC:TimeCreated"), "00:00:00+00:00");
+        EXPECT_EQ(QFileInfo(photoRenamed).lastModified().toSecsSinceEpoch(), newYear);
+
+        const QJsonObject moving = readTags(movieRenamed);
+        for (const char* tag : {"QuickTime:CreateDate", "Track1:MediaCreateDate"})
+            EXPECT_EQ(moving.value(tag), "2021:10:31 01:40:00") << tag;
+        for (const char* tag :
+             {"ItemList:ContentCreateDate", "UserData:DateTimeOriginal", "XMP-exif:DateTimeOriginal"})
+            EXPECT_EQ(moving.value(tag), "2021:10:31 01:40:00+00:00") << tag;
+        EXPECT_EQ(QFileInfo(movieRenamed).lastModified().toSecsSinceEpoch(), autumnNight);
+        EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
+    }
+}
+
 TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
     const QString photo = media("IMG_1.jpg");
     preset(photo, {"-DateTimeOriginal=2024:05:12 14:30:22"});
