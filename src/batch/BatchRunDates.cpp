@@ -28,12 +28,12 @@ bool setOwnFileDate(const QString& entry, std::filesystem::file_time_type before
     return date && platform::setModificationTime(entry, *date);
 }
 
-// The date of the file's tags from the tag reader's items, moved by the shift. A date that gives
-// no file date, such as one before 1970, is passed over: the file keeps the time it had before the
-// run (before), which the run's write may have moved. True when a date was set.
-bool setTagFileDate(const QString& entry, const QStringList& items, qint64 shift,
+// The date of the file's tags. A date that gives no file date, such as one before 1970, is passed
+// over: the file keeps the time it had before the run (before), which the run's write may have
+// moved. True when a date was set.
+bool setTagFileDate(const QString& entry, const std::optional<QDateTime>& date,
                     const std::optional<std::filesystem::file_time_type>& before) {
-    if (const std::optional<QDateTime> date = fileDateFromTags(items, shift))
+    if (date)
         return platform::setModificationTime(entry, *date);
     if (before)
         platform::restoreModificationTime(entry, *before);
@@ -86,7 +86,7 @@ bool BatchRun::setFileDates() {
             shiftStillDue(fileDateShift(), m_form.CheckBoxCreateDate, dateTag, m_dates.shiftedTags(index));
         const auto ownTime = ownTimeBeforeRun(index, dateTag);
         if (ownTime ? setOwnFileDate(entry, *ownTime, shift)
-                    : setTagFileDate(entry, items, shift, m_timesBefore.at(index)))
+                    : setTagFileDate(entry, m_dates.fileDate(index, items, shift), m_timesBefore.at(index)))
             changed = true;
     }
     return changed;

@@ -60,7 +60,8 @@ bool isShiftText(const QString& text) {
 // copied, within the same write, from ExifTool's composite of the two, shifted. A file that holds only
 // one of them gets that one shifted alone, as before; the copies from the composite come last and win.
 // The other groups holding a date or time of these names (XMP, maker notes) are shifted by ExifTool.
-QStringList createdShiftArguments(const QString& tag, const QString& op, const QString& shift) {
+// A movie holds no IPTC that ExifTool writes: it gets no copies, which would cost a second read.
+QStringList createdShiftArguments(const QString& tag, const QString& op, const QString& shift, bool movie) {
     const QString sign = op.left(1);
     const auto copy = [](const char* target, const char* source, const QString& by) {
         return QStringLiteral("-IPTC:%1<${%2;ShiftTime(\"%3\")}")
@@ -69,11 +70,21 @@ QStringList createdShiftArguments(const QString& tag, const QString& op, const Q
     if (tag == kTimeOnlyTag)
         return {QStringLiteral("-XMP:timecreated") + op + shift.right(8),
                 QStringLiteral("-MakerNotes:timecreated") + op + shift.right(8)};
+    if (movie)
+        return {QStringLiteral("-XMP:datecreated") + op + shift};
     return {QStringLiteral("-XMP:datecreated") + op + shift,
             copy("DateCreated", "IPTC:DateCreated", sign + shift),
             copy("TimeCreated", "IPTC:TimeCreated", sign + shift.right(8)),
             copy("DateCreated", "Composite:DateTimeCreated", sign + shift),
             copy("TimeCreated", "Composite:DateTimeCreated", sign + shift)};
+}
+
+// A time of day alone gets from ExifTool the offset in force today, the whole date the offset in
+// force on that date (and the date's own offset when it says one). IPTC's time and the XMP time of
+// that name take the time of day from it; a maker note's time of four numbers takes neither value.
+// A shift moves the time of day by the shift's time alone.
+QString createDateValue(const QString& tag, const QString& dateText, qint64 isStatic) {
+    return tag == kTimeOnlyTag && isStatic != 0 ? dateText.right(8) : dateText;
 }
 
 } // namespace
@@ -120,9 +131,9 @@ QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createD
     const bool shiftsIptcPair = isStatic != 0 && isShiftText(dateText);
     for (const QString& tag : kCreateDateTags) {
         if (shiftsIptcPair && (tag == kTimeOnlyTag || tag == kDateOnlyTag))
-            arguments << createdShiftArguments(tag, op, dateText);
+            arguments << createdShiftArguments(tag, op, dateText, movie);
         else
-            arguments << tag + op + (tag == kTimeOnlyTag ? dateText.right(8) : dateText);
+            arguments << tag + op + createDateValue(tag, dateText, isStatic);
     }
     if (movie)
         for (const QString& tag : kMovieDateTags)

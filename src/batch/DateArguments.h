@@ -35,6 +35,8 @@ RunDates datesFromRows(const DateRows& rows, qint64 dateMode);
 
 // A file's date arguments: DateTimeOriginal, with createDate the create, time, date and modify
 // dates too, and for a movie its QuickTime dates. "=" sets, "-=" and "+=" shift by isStatic's sign.
+// A date that is set goes whole to every tag, the time of day's too, so that a tag that holds an
+// offset gets the one in force on that date; dateText may end in an offset ("+00:00") of its own.
 QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createDate, bool movie);
 
 // The burst numbering of a file: sequence, count and number, with createDate the sub-seconds too

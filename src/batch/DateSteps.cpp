@@ -49,6 +49,7 @@ void DateSteps::check(BatchForm& form, QString& checkMessages) {
 bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const TagReader& readTag,
                              FileArguments& file) {
     m_fileHasDate = true;
+    m_sidecarMoment.reset();
     switch (m_source) {
     case DateSourceChoice::BirthTime:
     case DateSourceChoice::ModifyTime: {
@@ -98,6 +99,11 @@ bool DateSteps::takeSidecarDate(const QString& entry, FileArguments& file) {
     file.sidecarCaptionArgs = sidecarCaptionArguments(sidecar->description);
     if (sidecar->timestamp != 0)
         m_dates.dateText = localdates::utcText(sidecar->timestamp);
+    if (!m_dates.dateText.isEmpty()) {
+        // The clock text is UTC's, and says so to every tag that holds an offset.
+        m_dates.dateText += QStringLiteral("+00:00");
+        m_sidecarMoment = sidecar->timestamp;
+    }
     if (sidecar->hasGeodata)
         file.sidecarPosition = sidecarPosition(*sidecar);
     return true;
@@ -109,6 +115,20 @@ void DateSteps::addArguments(const BatchForm& form, bool movie, FileArguments& f
 
 void DateSteps::noteWritten(qsizetype index, const QStringList& dateArgs) {
     m_shifted.insert(index, shiftedDateTags(dateArgs));
+    if (m_sidecarMoment && !dateArgs.isEmpty())
+        m_sidecarMoments.insert(index, *m_sidecarMoment);
+}
+
+void DateSteps::noteSameFile(qsizetype index, qsizetype earlier) {
+    m_shifted.insert(index, m_shifted.value(earlier));
+    if (m_sidecarMoments.contains(earlier))
+        m_sidecarMoments.insert(index, m_sidecarMoments.value(earlier));
+}
+
+std::optional<QDateTime> DateSteps::fileDate(qsizetype index, const QStringList& items, qint64 shift) const {
+    if (m_sidecarMoments.contains(index))
+        return sidecarFileDate(items, m_sidecarMoments.value(index));
+    return fileDateFromTags(items, shift);
 }
 
 } // namespace batch

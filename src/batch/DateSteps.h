@@ -4,6 +4,7 @@
 #include "batch/DateArguments.h"
 #include "batch/ExiftoolCommand.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,14 +37,15 @@ class DateSteps {
     // The file at the list index was written with these date arguments.
     void noteWritten(qsizetype index, const QStringList& dateArgs);
     // The entry at the list index names the file of the earlier entry, which the run wrote already.
-    void noteSameFile(qsizetype index, qsizetype earlier) {
-        m_shifted.insert(index, m_shifted.value(earlier));
-    }
+    void noteSameFile(qsizetype index, qsizetype earlier);
 
     // The fixed shift in seconds that the run built, if it built one.
     std::optional<qint64> fixedShift() const { return m_dates.fixedShift; }
     // The date tags that the run shifted in the file at the list index (lower-cased).
     QStringList shiftedTags(qsizetype index) const { return m_shifted.value(index); }
+    // The file date of the file at the list index from the tag reader's items, moved by the shift;
+    // the moment of its side-car when its tags show the side-car's date.
+    std::optional<QDateTime> fileDate(qsizetype index, const QStringList& items, qint64 shift) const;
 
   private:
     bool takeSidecarDate(const QString& entry, FileArguments& file);
@@ -51,7 +53,9 @@ class DateSteps {
     RunDates m_dates;
     DateSourceChoice m_source = DateSourceChoice::DateFields;
     bool m_fileHasDate = true;
+    std::optional<qint64> m_sidecarMoment; // of the file being handled, when its side-car gave its date
     QHash<qsizetype, QStringList> m_shifted;
+    QHash<qsizetype, qint64> m_sidecarMoments; // of the files written with their side-car's date
 };
 
 } // namespace batch

@@ -9,6 +9,17 @@ namespace {
 
 constexpr qint64 kFirstFileDateYear = 1970;
 
+// Items 1 to 6 of the tag reader's items, each with its fraction dropped; none without a date tag
+// or with a year before 1970.
+std::optional<localdates::DateParts> fileDateParts(const QStringList& items) {
+    if (items.size() < 2)
+        return std::nullopt;
+    auto part = [&items](int index) { return readDateField(items.value(index)).value; };
+    if (part(1) < kFirstFileDateYear)
+        return std::nullopt;
+    return localdates::DateParts{part(1), part(2), part(3), part(4), part(5), part(6)};
+}
+
 } // namespace
 
 QString fileSystemDateText(const QDateTime& time) {
@@ -25,16 +36,18 @@ qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, 
 }
 
 std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shiftSeconds) {
-    if (items.size() < 2)
-        return std::nullopt;
-    auto part = [&items](int index) { return readDateField(items.value(index)).value; };
-    if (part(1) < kFirstFileDateYear)
-        return std::nullopt;
-    const std::optional<QDateTime> date =
-        localdates::localDateTime({part(1), part(2), part(3), part(4), part(5), part(6)});
+    const std::optional<localdates::DateParts> parts = fileDateParts(items);
+    const std::optional<QDateTime> date = parts ? localdates::localDateTime(*parts) : std::nullopt;
     if (!date || shiftSeconds == 0)
         return date;
     return localdates::addSeconds(*date, shiftSeconds);
+}
+
+std::optional<QDateTime> sidecarFileDate(const QStringList& items, qint64 moment) {
+    const std::optional<localdates::DateParts> parts = fileDateParts(items);
+    if (parts && localdates::exiftoolText(*parts) == localdates::utcText(moment))
+        return QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime);
+    return fileDateFromTags(items, 0);
 }
 
 bool isFileModifyDate(const QString& dateTag) {

@@ -23,6 +23,11 @@ qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, 
 // a year before 1970, or parts that form no date.
 std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shiftSeconds);
 
+// The file date of a file whose tags were given its side-car's moment (seconds since 1970) as UTC
+// clock text: that moment when the items (as fileDateFromTags takes them) show that text, else
+// fileDateFromTags of the items without a shift.
+std::optional<QDateTime> sidecarFileDate(const QStringList& items, qint64 moment);
+
 // Whether the tag the tag reader took the date from is the file system's modification time
 // (ExifTool's FileModifyDate), which is no date of the file's tags.
 bool isFileModifyDate(const QString& dateTag);

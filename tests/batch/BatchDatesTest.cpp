@@ -248,7 +248,7 @@ TEST_F(BatchDates, BackwardShiftThenFileDatesMovedOnlyOnce) {
 // A shift typed on the Dates page with the create-date box ticked moves every date tag by the same
 // time, IPTC's date and time of day too, as one moment across midnight. A file with an IPTC date but
 // no time has that date moved by whole days, as ExifTool moves a date alone; a file without either
-// gets neither.
+// gets neither. A movie, which holds no IPTC, has its XMP date moved too.
 TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
     struct Case {
         const char* name;
@@ -267,9 +267,10 @@ TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
     };
     const QStringList photoDates{"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate",
                                  "XMP-photoshop:DateCreated", "XMP-xmp:CreateDate"};
-    const QStringList movieDates{"QuickTime:CreateDate",   "QuickTime:ModifyDate",
-                                 "Track1:TrackCreateDate", "Track1:TrackModifyDate",
-                                 "Track1:MediaCreateDate", "Track1:MediaModifyDate"};
+    const QStringList movieDates{"QuickTime:CreateDate",     "QuickTime:ModifyDate",
+                                 "Track1:TrackCreateDate",   "Track1:TrackModifyDate",
+                                 "Track1:MediaCreateDate",   "Track1:MediaModifyDate",
+                                 "XMP-photoshop:DateCreated"};
     // The files of each case, made and given their dates in a few ExifTool runs.
     QList<QStringList> files;
     QList<QStringList> presets;
@@ -329,6 +330,135 @@ TEST_F(BatchDates, AShiftAcrossMidnightMovesTheIptcDateWithItsTime) {
         const QJsonObject movie = tags.value(files[run][3]);
         for (const QString& tag : movieDates)
             EXPECT_EQ(movie.value(tag), c.after) << tag.toStdString();
+    }
+}
+
+// IPTC's time of day and an XMP time of that name carry an offset, which ExifTool takes from the
+// computer's zone: the offset in force on the date they are set to, in summer and in winter and for
+// each file of steps across the change to summer time, in two zones, whatever today's offset is. A
+// date taken from a file name gets it the same way. The date itself stays as typed.
+TEST_F(BatchDates, ANewDateGivesTheIptcTimeTheOffsetInForceOnThatDate) {
+    struct Case {
+        const char* zone;
+        const char* name;
+        QStringList setTo; // year, month, day, hour on the Dates page
+        const char* stepDays;
+        QStringList after; // each file's date with the offset its IPTC time gets
+    };
+    const Case cases[] = {
+        {"America/Los_Angeles", "summer", {"2021", "7", "1", "12"}, "", {"2021:07:01 12:00:00-07:00"}},
+        {"America/Los_Angeles", "winter", {"2021", "12", "1", "12"}, "", {"2021:12:01 12:00:00-08:00"}},
+        {"America/Los_Angeles",
+         "a day's steps into summer time",
+         {"2021", "3", "13", "12"},
+         "1",
+         {"2021:03:13 12:00:00-08:00", "2021:03:14 13:00:00-07:00"}},
+        {"Europe/Amsterdam", "summer", {"2021", "7", "1", "12"}, "", {"2021:07:01 12:00:00+02:00"}},
+        {"Europe/Amsterdam", "winter", {"2021", "12", "1", "12"}, "", {"2021:12:01 12:00:00+01:00"}},
+        {"Europe/Amsterdam",
+         "a day's steps into summer time",
+         {"2021", "3", "27", "12"},
+         "1",
+         {"2021:03:27 12:00:00+01:00", "2021:03:28 13:00:00+02:00"}},
+    };
+    QList<QStringList> files;
+    QList<QStringList> presets;
+    for (const Case& c : cases) {
+        files << QStringList();
+        for (qsizetype i = 0; i < c.after.size(); ++i) {
+            files.last() << media(QStringLiteral("%1/%2.jpg").arg(files.size()).arg(i));
+            presets << QStringList{"-overwrite_original", "-XMP-photomech:TimeCreated=08:00:00+00:00",
+                                   files.last().last()};
+        }
+    }
+    const QString named = media("IMG_20210701_120000.jpg");
+    ASSERT_TRUE(exiftool_readback::runCommands(presets));
+    const QList<QLineEdit*> setTo{window->EditYear, window->EditMonth, window->EditDay, window->EditHour};
+    const QList<QLineEdit*> allFields{window->EditYear,      window->EditMonth,   window->EditDay,
+                                      window->EditHour,      window->EditMinute,  window->EditSecond,
+                                      window->EditSubSecond, window->EditDay1,    window->EditHour1,
+                                      window->EditMinute1,   window->EditSecond1, window->EditSubSecond1};
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.name);
+        useTimeZone(c.zone);
+        listFiles(files[run]);
+        chooseSource(NewDates);
+        for (QLineEdit* field : allFields)
+            field->clear();
+        for (qsizetype i = 0; i < setTo.size(); ++i)
+            type(setTo[i], c.setTo[i]);
+        type(window->EditDay1, c.stepDays);
+        window->CheckBoxCreateDate->setChecked(true);
+        pressProcess();
+        EXPECT_EQ(window->ProcInfo->text(),
+                  QStringLiteral("Processing finished. %1 file(s) processed.").arg(c.after.size()));
+    }
+    useTimeZone("America/Los_Angeles");
+    listFiles({named});
+    chooseSource(FileNames);
+    window->CheckBoxCreateDate->setChecked(true);
+    pressProcess();
+
+    for (qsizetype run = 0; run < files.size(); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(std::string(c.zone) + ", " + c.name);
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files[run]);
+        for (qsizetype i = 0; i < c.after.size(); ++i) {
+            const QJsonObject file = tags.value(files[run][i]);
+            const QString after = c.after[i];
+            EXPECT_EQ(file.value("ExifIFD:DateTimeOriginal"), after.left(19)) << i;
+            EXPECT_EQ(file.value("IPTC:DateCreated"), after.left(10)) << i;
+            EXPECT_EQ(file.value("IPTC:TimeCreated"), after.mid(11)) << i;
+            EXPECT_EQ(file.value("XMP-photomech:TimeCreated"), after.mid(11)) << i;
+        }
+    }
+    const QJsonObject fromName = readTags(named);
+    EXPECT_EQ(fromName.value("ExifIFD:DateTimeOriginal"), "2021:07:01 12:00:00");
+    EXPECT_EQ(fromName.value("IPTC:TimeCreated"), "12:00:00-07:00");
+}
+
+// A side-car's moment is written as UTC's clock text, which every tag that holds an offset says with
+// +00:00, in any zone; the file date becomes that moment, and a new name shows UTC's clock.
+TEST_F(BatchDates, ASidecarsMomentIsUtcInEveryTagThatHoldsAnOffsetAndInTheFileDate) {
+    const qint64 newYear = 1640995200;     // 2022-01-01 00:00:00 UTC
+    const qint64 autumnNight = 1635644400; // 2021-10-31 01:40:00 UTC
+    for (const char* zone : {"America/Los_Angeles", "Europe/Amsterdam"}) {
+        SCOPED_TRACE(zone);
+        useTimeZone(zone);
+        const QString place = QString::fromUtf8(zone).section(u'/', 1);
+        const QString at = folder + u'/' + place + u'/';
+        const QString photo = media(place + "/photo.jpg");
+        const QString movie = media(place + "/clip.mp4");
+        ASSERT_TRUE(writeFile(photo + ".json", export_sidecar::json("photo.jpg", "", newYear)));
+        ASSERT_TRUE(writeFile(movie + ".json", export_sidecar::json("clip.mp4", "", autumnNight)));
+        for (QCheckBox* box :
+             {window->CheckBoxCreateDate, window->CheckBoxModifyDateFile, window->CheckBoxRename})
+            box->setChecked(true);
+        window->EditDocname->setCurrentText(QStringLiteral("%-d %.s %n"));
+        listFiles({photo, movie});
+        ASSERT_TRUE(clickListRow(window->PopupMenuDates, Sidecar));
+
+        pressProcess();
+
+        const QString photoRenamed = at + "2022-01-01 00.00.00 photo.jpg";
+        const QString movieRenamed = at + "2021-10-31 01.40.00 clip.mp4";
+        const QJsonObject still = readTags(photoRenamed);
+        for (const char* tag : {"ExifIFD:DateTimeOriginal", "ExifIFD:CreateDate", "IFD0:ModifyDate"})
+            EXPECT_EQ(still.value(tag), "2022:01:01 00:00:00") << tag;
+        EXPECT_EQ(still.value("IPTC:DateCreated"), "2022:01:01");
+        EXPECT_EQ(still.value("IPTC:TimeCreated"), "00:00:00+00:00");
+        EXPECT_EQ(QFileInfo(photoRenamed).lastModified().toSecsSinceEpoch(), newYear);
+
+        const QJsonObject moving = readTags(movieRenamed);
+        for (const char* tag : {"QuickTime:CreateDate", "Track1:MediaCreateDate"})
+            EXPECT_EQ(moving.value(tag), "2021:10:31 01:40:00") << tag;
+        for (const char* tag :
+             {"ItemList:ContentCreateDate", "UserData:DateTimeOriginal", "XMP-exif:DateTimeOriginal"})
+            EXPECT_EQ(moving.value(tag), "2021:10:31 01:40:00+00:00") << tag;
+        EXPECT_EQ(QFileInfo(movieRenamed).lastModified().toSecsSinceEpoch(), autumnNight);
+        EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
     }
 }
 

@@ -47,10 +47,9 @@ const QStringList kMovieDates{"-ContentCreateDate=", "-CreationDate=",    "-Trac
 const QStringList kBurst{"-SequenceNumber=", "-ImageCount=", "-ImageNumber="};
 const QStringList kSubSeconds{"-SubSecTime=", "-SubSecTimeOriginal=", "-SubSecTimeDigitized="};
 
+// A date that is set goes whole to the time of day too.
 QStringList photoDates(const QString& date) {
-    QStringList arguments = each(kPhotoDates, date);
-    arguments[2] = "-timecreated=" + date.right(8);
-    return arguments;
+    return each(kPhotoDates, date);
 }
 
 class DateArguments : public ::testing::Test {
@@ -166,8 +165,11 @@ TEST_F(DateArguments, FixedShiftBackOverThreeFiles) {
                             "-IPTC:TimeCreated<${Composite:DateTimeCreated;ShiftTime(\"-::01 02:00:00\")}",
                             "-modifydate-=::01 02:00:00"};
     EXPECT_EQ(files[0].dateArgs, photo);
-    EXPECT_EQ(files[1].dateArgs.mid(0, photo.size()), photo);
-    EXPECT_EQ(files[1].dateArgs.mid(photo.size()),
+    // A movie holds no IPTC: it gets no copies.
+    QStringList movie = photo;
+    movie.remove(5, 4);
+    EXPECT_EQ(files[1].dateArgs.mid(0, movie.size()), movie);
+    EXPECT_EQ(files[1].dateArgs.mid(movie.size()),
               QStringList({"-ContentCreateDate-=::01 02:00:00", "-CreationDate-=::01 02:00:00",
                            "-TrackCreateDate-=::01 02:00:00", "-TrackModifyDate-=::01 02:00:00",
                            "-MediaCreateDate-=::01 02:00:00", "-MediaModifyDate-=::01 02:00:00"}));

@@ -59,7 +59,7 @@ TEST_F(DateStepsTest, FileSystemDates) {
     steps.addArguments(form, true, file);
     ASSERT_EQ(file.dateArgs.size(), 11);
     EXPECT_EQ(file.dateArgs[0], "-datetimeoriginal=2023:05:12 14:30:22");
-    EXPECT_EQ(file.dateArgs[2], "-timecreated=14:30:22");
+    EXPECT_EQ(file.dateArgs[2], "-timecreated=2023:05:12 14:30:22");
     EXPECT_EQ(file.dateArgs[10], "-MediaModifyDate=2023:05:12 14:30:22");
     EXPECT_TRUE(file.burstArgs.isEmpty());
 
@@ -123,17 +123,25 @@ TEST_F(DateStepsTest, SidecarGivesEachFileItsOwnCaptionDateAndPosition) {
     FileArguments one;
     EXPECT_TRUE(steps.takeFileDate(form, first, {}, one));
     steps.addArguments(form, false, one);
+    steps.noteWritten(0, one.dateArgs);
     EXPECT_EQ(one.sidecarCaptionArgs.value(0), "-caption-abstract=Beach");
-    EXPECT_EQ(one.dateArgs, QStringList{"-datetimeoriginal=1970:01:02 00:00:00"});
+    // UTC's clock, which says so to the tags that hold an offset.
+    EXPECT_EQ(one.dateArgs, QStringList{"-datetimeoriginal=1970:01:02 00:00:00+00:00"});
     ASSERT_TRUE(one.sidecarPosition);
     EXPECT_EQ(one.sidecarPosition->gpsCoordinates, "-33.868800, 151.200000, ");
 
     FileArguments two;
     EXPECT_TRUE(steps.takeFileDate(form, second, {}, two));
     steps.addArguments(form, false, two);
+    steps.noteWritten(1, two.dateArgs);
     EXPECT_TRUE(two.sidecarCaptionArgs.isEmpty());
     EXPECT_TRUE(two.dateArgs.isEmpty());
     EXPECT_FALSE(two.sidecarPosition); // the run's position groups stay
+
+    // Only the file written with its side-car's date gets its moment as its file date.
+    const QStringList shown{"0", "1970", "01", "02", "00", "00", "00", "0"};
+    EXPECT_EQ(steps.fileDate(0, shown, 0)->toSecsSinceEpoch(), 86400);
+    EXPECT_EQ(steps.fileDate(1, shown, 0)->toSecsSinceEpoch(), 86400 - 3600); // Amsterdam's clock
 
     // With a removal chosen only the side-car's position reaches the command.
     BatchForm removal;

@@ -43,6 +43,43 @@ TEST(FileDates, DateFromTheTagReadersItems) {
     }
 }
 
+// Tags that show a side-car's moment as UTC's clock give the file that moment, also where the local
+// clock skips that time; other dates are local times as ever.
+TEST(FileDates, ASidecarsDateIsItsMomentInUtc) {
+    TestEnvironment env("America/Los_Angeles");
+    const struct {
+        const char* name;
+        QStringList items;
+        qint64 moment;
+        QString expected; // UTC date and time; empty: none
+    } cases[] = {
+        {"the side-car's date",
+         {"0", "2022", "01", "01", "00", "00", "00", "0"},
+         1640995200,
+         "2022-01-01 00:00:00"},
+        {"with a fraction",
+         {"0", "2022", "01", "01", "00", "00", "00.5", "0"},
+         1640995200,
+         "2022-01-01 00:00:00"},
+        {"a time the local clock skips",
+         {"0", "2021", "03", "14", "02", "30", "00", "0"},
+         1615689000,
+         "2021-03-14 02:30:00"},
+        {"another date is local",
+         {"0", "2022", "01", "01", "00", "00", "01", "0"},
+         1640995200,
+         "2022-01-01 08:00:01"},
+        {"before 1970", {"0", "1969", "12", "31", "00", "00", "00", "0"}, -86400, ""},
+        {"no date tag", {}, 1640995200, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDateTime> date = sidecarFileDate(c.items, c.moment);
+        EXPECT_EQ(date ? date->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
+                  c.expected)
+            << c.name;
+    }
+}
+
 TEST(FileDates, TheRunsShiftIsAddedOnlyToADateItHasNotShifted) {
     const QStringList shifted{"datetimeoriginal", "subsecdatetimeoriginal"};
     const struct {
