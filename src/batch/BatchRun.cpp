@@ -121,7 +121,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     }
     // ExifTool warns never to strip a maker's raw file: the converters would no longer read it.
     if (m_form.removeData != RemovalChoice::None && MediaFileTypes::isProprietaryRawFile(entry)) {
-        runner.logRawNotStripped(commandPath(entry));
+        runner.logRawNotStripped(commandPath(entry), m_form.removeData);
         return FileOutcome::Failed;
     }
 

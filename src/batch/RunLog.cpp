@@ -20,6 +20,12 @@ QString timeLine() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
 }
 
+QString removedTags(RemovalChoice removal) {
+    if (removal == RemovalChoice::ExifIptcXmp)
+        return QStringLiteral("the EXIF, IPTC and XMP tags");
+    return QStringLiteral("all tags");
+}
+
 } // namespace
 
 RunLog::RunLog() {
@@ -44,10 +50,11 @@ void RunLog::writeNotRegularFile(const QString& path) {
     write(timeLine() + QStringLiteral("Not a regular file : ") + path + u'\n');
 }
 
-void RunLog::writeRawNotStripped(const QString& path) {
-    write(timeLine() + QStringLiteral("Raw file not stripped : ") + path +
-          QStringLiteral(" : removing all tags from a camera raw file other than DNG destroys what raw "
-                         "converters need to read the picture; the file was left as it was.\n"));
+void RunLog::writeRawNotStripped(const QString& path, RemovalChoice removal) {
+    write(timeLine() + QStringLiteral("Raw file not stripped : ") + path + QStringLiteral(" : removing ") +
+          removedTags(removal) +
+          QStringLiteral(" from a camera raw file other than DNG destroys what raw converters need to read "
+                         "the picture; the file was left as it was.\n"));
 }
 
 void RunLog::writeOutcome(int exitCode, const QString& output) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchForm.h"
 #include "platform/Exceptions.h"
 #include "platform/SharedLogFile.h"
 
@@ -47,8 +48,8 @@ class RunLog {
     // file : " with its path.
     void writeNotRegularFile(const QString& path);
     // The same for a camera raw file that a removal of tags passed over: "Raw file not stripped : "
-    // with its path and why.
-    void writeRawNotStripped(const QString& path);
+    // with its path and why, in the words of what the removal takes away.
+    void writeRawNotStripped(const QString& path, RemovalChoice removal);
     void close();
 
   private:

@@ -650,10 +650,13 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
             EXPECT_FALSE(tags.value(path).contains("XMP-dc:Title")) << path.toStdString();
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.filter(".raf"),
-                  QStringList{"Raw file not stripped : " + platform::Shell::quoteArgument(raf) +
-                              " : removing all tags from a camera raw file other than DNG destroys what raw "
-                              "converters need to read the picture; the file was left as it was."});
+        const QString removed = removal == 1 ? "the EXIF, IPTC and XMP tags" : "all tags";
+        EXPECT_EQ(
+            lines.filter(".raf"),
+            QStringList{"Raw file not stripped : " + platform::Shell::quoteArgument(raf) + " : removing " +
+                        removed +
+                        " from a camera raw file other than DNG destroys what raw converters need to read "
+                        "the picture; the file was left as it was."});
         EXPECT_EQ(lines.filter("Shell error : 0").size(), 2);
         EXPECT_EQ(
             window->ProcInfo->text(),
