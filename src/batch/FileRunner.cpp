@@ -110,6 +110,10 @@ void FileRunner::logRawNotStripped(const QString& path, RemovalChoice removal) {
     m_log.writeRawNotStripped(platform::Shell::quoteArgument(path), removal);
 }
 
+void FileRunner::logMakeAndModelKept(const QString& path, bool otherTagsWritten) {
+    m_log.writeMakeAndModelKept(platform::Shell::quoteArgument(path), otherTagsWritten);
+}
+
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())

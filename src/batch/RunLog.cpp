@@ -57,6 +57,16 @@ void RunLog::writeRawNotStripped(const QString& path, RemovalChoice removal) {
                          "the picture; the file was left as it was.\n"));
 }
 
+void RunLog::writeMakeAndModelKept(const QString& path, bool otherTagsWritten) {
+    const QString rest = otherTagsWritten
+                             ? QStringLiteral("ExifTool writes the other tags asked for.")
+                             : QStringLiteral("no other tag was asked for, so ExifTool does not run for it.");
+    write(timeLine() + QStringLiteral("Make and Model not written : ") + path +
+          QStringLiteral(" : raw converters and ExifTool read a camera raw file other than DNG by its own "
+                         "Make and Model, so it keeps them; ") +
+          rest + u'\n');
+}
+
 void RunLog::writeOutcome(int exitCode, const QString& output) {
     QString text = QStringLiteral("Shell error : ") + QString::number(exitCode) + u'\n' +
                    QStringLiteral("Shell result : ") + output;
