@@ -51,7 +51,7 @@ std::optional<QString> BatchRun::runSteps() {
         return stopAfterLogFailure(failure, listedCount);
     }
     anyChanged = runPasses() || anyChanged;
-    if (anyChanged || !m_failed.isEmpty())
+    if (anyChanged || failedCount() > 0)
         reportEnd(listedCount);
     m_host.clearFileList();
     return std::nullopt;
@@ -84,10 +84,16 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
 }
 
 void BatchRun::noteOutcome(qsizetype index, FileOutcome outcome) {
-    if (outcome == FileOutcome::Written)
+    if (wroteFile(outcome))
         m_written.insert(index);
     if (outcome == FileOutcome::Failed)
         m_failed.insert(index);
+    if (keptMakeAndModel(outcome))
+        m_keptMakeAndModel.insert(index);
+}
+
+qsizetype BatchRun::failedCount() const {
+    return m_failed.size() + m_keptMakeAndModel.size();
 }
 
 QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
@@ -115,13 +121,11 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         runner.logNotRegularFile(commandPath(entry));
         return FileOutcome::Failed;
     }
-    if (const std::optional<qsizetype> earlier = m_writtenFiles.writtenFor(entry)) {
-        shareWrite(index, *earlier);
-        return FileOutcome::Written;
-    }
+    if (const std::optional<qsizetype> earlier = m_writtenFiles.writtenFor(entry))
+        return shareWrite(index, *earlier, runner);
     // ExifTool warns never to strip a maker's raw file: the converters would no longer read it.
     if (m_form.removeData != RemovalChoice::None && MediaFileTypes::isProprietaryRawFile(entry)) {
-        runner.logRawNotStripped(commandPath(entry));
+        runner.logRawNotStripped(commandPath(entry), m_form.removeData);
         return FileOutcome::Failed;
     }
 
@@ -134,7 +138,7 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     const QStringList dateArgs = file.dateArgs;
     const FileOutcome outcome =
         writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner);
-    if (outcome == FileOutcome::Written) {
+    if (wroteFile(outcome)) {
         m_dates.noteWritten(index, dateArgs);
         m_writtenFiles.note(index, entry);
     }
@@ -142,10 +146,15 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
 }
 
 // The file holds the earlier entry's write already, and the passes after the writes take its dates
-// as they were before that write.
-void BatchRun::shareWrite(qsizetype index, qsizetype earlier) {
+// as they were before that write. A raw file that kept its Make and Model keeps them under this name
+// too, and the log says so for it.
+FileOutcome BatchRun::shareWrite(qsizetype index, qsizetype earlier, FileRunner& runner) {
     m_timesBefore.noteSameFile(index, earlier);
     m_dates.noteSameFile(index, earlier);
+    if (!m_keptMakeAndModel.contains(earlier))
+        return FileOutcome::Written;
+    runner.logMakeAndModelKept(commandPath(m_host.files().value(index)), true);
+    return FileOutcome::WrittenWithoutMakeAndModel;
 }
 
 bool BatchRun::runPasses() {
@@ -169,10 +178,10 @@ bool BatchRun::fileDatePassDue() const {
 void BatchRun::reportEnd(qsizetype listedCount) {
     QString report = AppTexts::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
                      AppTexts::ltProcessedCount();
-    if (!m_failed.isEmpty())
+    if (failedCount() > 0)
         report += u' ' + texts::fillPlaceholders(
                              AppTexts::ltProcessedFailed(),
-                             {{QStringLiteral("%1"), QString::number(m_failed.size())},
+                             {{QStringLiteral("%1"), QString::number(failedCount())},
                               {QStringLiteral("%2"), platform::shortenedForDisplay(RunLog::path())}});
     m_view.showRunReport(report);
 }

@@ -26,7 +26,8 @@ class RunLogFailure;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
 // exists and has something to write through ExifTool, logging each write and each listed file that
-// is gone or no longer a regular file, reports the end in the view's status line (with how many
+// is gone or no longer a regular file (a camera maker's raw file is not stripped and keeps its Make and
+// Model, which is logged too), reports the end in the view's status line (with how many
 // files failed, and where the log is) and empties the file list. A problem in the fields stops the run
 // before any file is touched; a failure part-way ends it, and the user is told once the run has cleaned
 // up. A run log that cannot be written stops the run before the next file: the user is told why and how
@@ -69,8 +70,10 @@ class BatchRun {
     bool writeFiles(const RunArguments& run, qsizetype listedCount);
     FileOutcome writeEntry(qsizetype index, const RunArguments& run, FileRunner& runner);
     // The entry at the list index names a file that the run wrote for the earlier entry.
-    void shareWrite(qsizetype index, qsizetype earlier);
+    FileOutcome shareWrite(qsizetype index, qsizetype earlier, FileRunner& runner);
     void noteOutcome(qsizetype index, FileOutcome outcome);
+    // The files that the end line counts as failed.
+    qsizetype failedCount() const;
     // Takes the written files off the list and tells how far the run came.
     QString stopAfterLogFailure(const RunLogFailure& failure, qsizetype listedCount);
     void removeFromList(const QSet<qsizetype>& indexes);
@@ -97,6 +100,10 @@ class BatchRun {
     WrittenFiles m_writtenFiles;
     // The list indexes of the files that ExifTool wrote.
     QSet<qsizetype> m_written;
+    // The list indexes of the camera raw files that kept their Make and Model, which the run asked to
+    // write. They count as failed, but the passes treat them as the files they are otherwise: written
+    // with their other tags, or with nothing to write.
+    QSet<qsizetype> m_keptMakeAndModel;
     // The list index of the file whose turn it is.
     qsizetype m_turn = 0;
 };

@@ -106,8 +106,12 @@ void FileRunner::logNotRegularFile(const QString& path) {
     m_log.writeNotRegularFile(platform::Shell::quoteArgument(path));
 }
 
-void FileRunner::logRawNotStripped(const QString& path) {
-    m_log.writeRawNotStripped(platform::Shell::quoteArgument(path));
+void FileRunner::logRawNotStripped(const QString& path, RemovalChoice removal) {
+    m_log.writeRawNotStripped(platform::Shell::quoteArgument(path), removal);
+}
+
+void FileRunner::logMakeAndModelKept(const QString& path, bool otherTagsWritten) {
+    m_log.writeMakeAndModelKept(platform::Shell::quoteArgument(path), otherTagsWritten);
 }
 
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {

@@ -32,7 +32,9 @@ class FileRunner {
     // A listed file whose place a folder, a pipe or a device has taken; no ExifTool runs for it.
     void logNotRegularFile(const QString& path);
     // A camera raw file that a removal of tags must not touch; no ExifTool runs for it.
-    void logRawNotStripped(const QString& path);
+    void logRawNotStripped(const QString& path, RemovalChoice removal);
+    // A camera raw file that keeps its Make and Model; before ExifTool writes its other tags, if any.
+    void logMakeAndModelKept(const QString& path, bool otherTagsWritten);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }

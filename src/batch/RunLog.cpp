@@ -20,6 +20,12 @@ QString timeLine() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
 }
 
+QString removedTags(RemovalChoice removal) {
+    if (removal == RemovalChoice::ExifIptcXmp)
+        return QStringLiteral("the EXIF, IPTC and XMP tags");
+    return QStringLiteral("all tags");
+}
+
 } // namespace
 
 RunLog::RunLog() {
@@ -44,10 +50,21 @@ void RunLog::writeNotRegularFile(const QString& path) {
     write(timeLine() + QStringLiteral("Not a regular file : ") + path + u'\n');
 }
 
-void RunLog::writeRawNotStripped(const QString& path) {
-    write(timeLine() + QStringLiteral("Raw file not stripped : ") + path +
-          QStringLiteral(" : removing all tags from a camera raw file other than DNG destroys what raw "
-                         "converters need to read the picture; the file was left as it was.\n"));
+void RunLog::writeRawNotStripped(const QString& path, RemovalChoice removal) {
+    write(timeLine() + QStringLiteral("Raw file not stripped : ") + path + QStringLiteral(" : removing ") +
+          removedTags(removal) +
+          QStringLiteral(" from a camera raw file other than DNG destroys what raw converters need to read "
+                         "the picture; the file was left as it was.\n"));
+}
+
+void RunLog::writeMakeAndModelKept(const QString& path, bool otherTagsWritten) {
+    const QString rest = otherTagsWritten
+                             ? QStringLiteral("ExifTool writes the other tags asked for.")
+                             : QStringLiteral("no other tag was asked for, so ExifTool does not run for it.");
+    write(timeLine() + QStringLiteral("Make and Model not written : ") + path +
+          QStringLiteral(" : raw converters and ExifTool read a camera raw file other than DNG by its own "
+                         "Make and Model, so it keeps them; ") +
+          rest + u'\n');
 }
 
 void RunLog::writeOutcome(int exitCode, const QString& output) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchForm.h"
 #include "platform/Exceptions.h"
 #include "platform/SharedLogFile.h"
 
@@ -24,8 +25,9 @@ class RunLogFailure : public platform::IOException {
 // The run log "kst.log" in the preferences folder, made anew for every run that passed its checks and
 // has a file listed. Each ExifTool write adds four lines: the local date and time, "shellCmd : " with
 // the command, "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a
-// listed file that is gone or no longer a regular file at its turn, or a camera raw file that a
-// removal of tags passes over, adds two. Every record goes to the file at once, so the log stays
+// listed file that is gone or no longer a regular file at its turn, a camera raw file that a removal
+// of tags passes over, or one that keeps its Make and Model, adds two (before ExifTool's four, when
+// ExifTool writes its other tags). Every record goes to the file at once, so the log stays
 // readable after a crash. A run in another window that still writes the log keeps it: this run then
 // adds its records after a line that says so, and the two runs' records may alternate.
 class RunLog {
@@ -47,8 +49,11 @@ class RunLog {
     // file : " with its path.
     void writeNotRegularFile(const QString& path);
     // The same for a camera raw file that a removal of tags passed over: "Raw file not stripped : "
-    // with its path and why.
-    void writeRawNotStripped(const QString& path);
+    // with its path and why, in the words of what the removal takes away.
+    void writeRawNotStripped(const QString& path, RemovalChoice removal);
+    // The same for a camera raw file that keeps its Make and Model: "Make and Model not written : "
+    // with its path, why, and whether ExifTool writes the file's other tags.
+    void writeMakeAndModelKept(const QString& path, bool otherTagsWritten);
     void close();
 
   private:

@@ -2,9 +2,20 @@
 
 #include "batch/IptcCharset.h"
 #include "batch/ListedFile.h"
+#include "batch/RawCameraArguments.h"
 #include "batch/TextArguments.h"
+#include "texts/MediaFileTypes.h"
 
 namespace batch {
+
+bool wroteFile(FileOutcome outcome) {
+    return outcome == FileOutcome::Written || outcome == FileOutcome::WrittenWithoutMakeAndModel;
+}
+
+bool keptMakeAndModel(FileOutcome outcome) {
+    return outcome == FileOutcome::WrittenWithoutMakeAndModel ||
+           outcome == FileOutcome::OnlyMakeAndModelAsked;
+}
 
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie, IptcStorageReader& iptcStorage) {
@@ -32,11 +43,17 @@ FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const R
                             FileArguments file, bool movie, FileRunner& runner) {
     if (entryState(entry) != EntryState::RegularFile)
         return FileOutcome::Skipped;
+    const std::optional<RunArguments> rawRun =
+        MediaFileTypes::isProprietaryRawFile(entry) ? withoutMakeAndModel(run) : std::nullopt;
     const QStringList arguments =
-        writeArgumentsFor(entry, form, run, std::move(file), movie, runner.iptcStorage());
+        writeArgumentsFor(entry, form, rawRun ? *rawRun : run, std::move(file), movie, runner.iptcStorage());
+    if (rawRun)
+        runner.logMakeAndModelKept(commandPath(entry), !arguments.isEmpty());
     if (arguments.isEmpty())
-        return FileOutcome::NothingToWrite;
-    return runner.write(arguments) ? FileOutcome::Written : FileOutcome::Failed;
+        return rawRun ? FileOutcome::OnlyMakeAndModelAsked : FileOutcome::NothingToWrite;
+    if (!runner.write(arguments))
+        return FileOutcome::Failed;
+    return rawRun ? FileOutcome::WrittenWithoutMakeAndModel : FileOutcome::Written;
 }
 
 } // namespace batch

@@ -12,7 +12,17 @@ enum class FileOutcome {
     NothingToWrite, // no argument group for this file: nothing logged
     Written,        // ExifTool succeeded: the file counts as changed
     Failed,         // ExifTool failed or could not start: logged only
+    // A camera raw file that kept its Make and Model (logged), and so counts as failed; the rest of
+    // the run treats it as the file that ExifTool wrote its other tags into, or as one with nothing
+    // to write.
+    WrittenWithoutMakeAndModel,
+    OnlyMakeAndModelAsked,
 };
+
+// Whether ExifTool wrote the file.
+bool wroteFile(FileOutcome outcome);
+// Whether the file keeps its own Make and Model, which the run asked to write.
+bool keptMakeAndModel(FileOutcome outcome);
 
 // The write command's arguments for one listed file, after its date source gave the file's date,
 // burst and side-car groups: adds the file-name arguments (in removal mode every per-file group but
@@ -22,7 +32,8 @@ enum class FileOutcome {
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie, IptcStorageReader& iptcStorage);
 
-// One listed file's write: a regular file with something to write goes to ExifTool.
+// One listed file's write: a regular file with something to write goes to ExifTool. A camera maker's
+// raw file is given no Make and no Model, which is logged before its other tags are written.
 FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
                             FileArguments file, bool movie, FileRunner& runner);
 

@@ -34,13 +34,13 @@ std::shared_ptr<FileType> makeType(const char* name, const char* baseExtensions,
     return type;
 }
 
-#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti)                                 \
+#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \
     std::shared_ptr<FileType> g_##accessor;
 #include "texts/MediaFileTypeTable.inc"
 #undef KST_MEDIA_TYPE
 } // namespace
 
-#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti)                                 \
+#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \
     std::shared_ptr<FileType> MediaFileTypes::accessor() {                                                   \
         return g_##accessor;                                                                                 \
     }
@@ -52,7 +52,7 @@ void MediaFileTypes::initList() {
 }
 
 void MediaFileTypes::build() {
-#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti)                                 \
+#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \
     g_##accessor = makeType(name, extensions, macType, macCreator, uti);                                     \
     typeList().append(g_##accessor);                                                                         \
     FileTypeRegistry::Register(accessor());
@@ -79,9 +79,14 @@ bool MediaFileTypes::isMovieFile(const QString& path) {
 }
 
 bool MediaFileTypes::isProprietaryRawFile(const QString& path) {
-    static const QStringList rawTypes{QStringLiteral("cr2"), QStringLiteral("crw"), QStringLiteral("ciff"),
-                                      QStringLiteral("cs1"), QStringLiteral("erf"), QStringLiteral("mef"),
-                                      QStringLiteral("mos"), QStringLiteral("mrw"), QStringLiteral("nef"),
-                                      QStringLiteral("orf"), QStringLiteral("pef"), QStringLiteral("raw")};
-    return rawTypes.contains(FileTypeRegistry::TypeNameOf(path));
+    static const QStringList makersRawTypes = [] {
+        QStringList names;
+#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \
+    if (rawKind == RawKind::Makers)                                                                          \
+        names << QString::fromLatin1(name);
+#include "texts/MediaFileTypeTable.inc"
+#undef KST_MEDIA_TYPE
+        return names;
+    }();
+    return makersRawTypes.contains(FileTypeRegistry::TypeNameOf(path));
 }

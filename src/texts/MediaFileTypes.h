@@ -6,6 +6,11 @@
 #include <QString>
 #include <memory>
 
+// Which kind of camera raw format a media file type is. A camera maker's own raw file holds in its
+// metadata what raw converters and ExifTool need to read its picture and maker notes; the open DNG
+// describes its picture in tags of its own.
+enum class RawKind { None, Open, Makers };
+
 // The media file types that Kestrola accepts, built once at start and registered by name.
 class MediaFileTypes {
   public:
@@ -22,12 +27,12 @@ class MediaFileTypes {
     static bool isAcceptedMediaFile(const QString& path);
     // Whether a file is a movie: its type name begins with "video".
     static bool isMovieFile(const QString& path);
-    // Whether a file is a camera maker's own raw file (any accepted raw type but DNG), whose
-    // metadata holds what raw converters need to read the picture.
+    // Whether a file is of a type that the table marks as a camera maker's own raw format (any
+    // accepted raw type but DNG).
     static bool isProprietaryRawFile(const QString& path);
 
     // One accessor per type; each returns the same instance at every call, or nullptr before the build.
-#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti)                                 \
+#define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \
     static std::shared_ptr<FileType> accessor();
 #include "texts/MediaFileTypeTable.inc"
 #undef KST_MEDIA_TYPE

@@ -3,6 +3,7 @@
 #include "batch/GeotagArguments.h"
 #include "batch/KeywordArguments.h"
 #include "batch/OwnTagArguments.h"
+#include "batch/RawCameraArguments.h"
 #include "batch/TextArguments.h"
 
 #include <QLocale>
@@ -122,6 +123,54 @@ TEST(CameraArguments, EdgeCases) {
     full.LensMake = "C";
     EXPECT_EQ(cameraArguments(full), (QStringList{"-make=A", "-model=B", "-CameraLabel=A, B",
                                                   "-exifcamerainfo=x", "-LensMake=C", "-Lens=C, "}));
+}
+
+// A camera raw file is given no Make and no Model, in whatever form an own-tag row or the Camera page
+// names them; the tags beside them, those whose names merely hold "make" or "model" included, stay.
+TEST(RawCameraArguments, MakeAndModelInEveryFormAreLeftOutAndEveryOtherTagStays) {
+    BatchForm form;
+    form.CameraMake = "TypedMake";
+    form.CameraModel = "TypedModel";
+    form.EditExtraInfo = "x";
+    form.LensMake = "C";
+    form.EditArtist = "Ann";
+    RunArguments run = buildRunArguments(form);
+    run.ownTagArgs = {"-make=A",
+                      "-EXIF:Make=B",
+                      "-IFD0:Model+=C",
+                      "-XMP-tiff:Make-=D",
+                      "-MODEL=",
+                      "-exif:ifd0:make#=E",
+                      "-LensMake=F",
+                      "-LensModel=G",
+                      "-UniqueCameraModel=H",
+                      "-XMP-xmpDM:CameraModel=I",
+                      "-CameraLabel=J",
+                      "-Artist=Make=K",
+                      "-Keywords+=Model",
+                      "-XMP-dc:Title=-Make=L"};
+
+    const std::optional<RunArguments> kept = withoutMakeAndModel(run);
+
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ownTagArgs,
+              (QStringList{"-LensMake=F", "-LensModel=G", "-UniqueCameraModel=H", "-XMP-xmpDM:CameraModel=I",
+                           "-CameraLabel=J", "-Artist=Make=K", "-Keywords+=Model", "-XMP-dc:Title=-Make=L"}));
+    QStringList metaKept = run.metaArgs;
+    for (const char* cameraPage :
+         {"-make=TypedMake", "-model=TypedModel", "-CameraLabel=TypedMake, TypedModel"})
+        EXPECT_TRUE(metaKept.removeOne(QString::fromUtf8(cameraPage))) << cameraPage;
+    EXPECT_EQ(kept->metaArgs, metaKept);
+    EXPECT_TRUE(metaKept.contains("-exifcamerainfo=x") && metaKept.contains("-LensMake=C"));
+
+    form.CameraMake.clear();
+    form.CameraModel.clear();
+    EXPECT_FALSE(withoutMakeAndModel(buildRunArguments(form))) << "nothing to leave out";
+    RunArguments ownRowOnly = buildRunArguments(form);
+    ownRowOnly.ownTagArgs = {"-Model=M"};
+    ASSERT_TRUE(withoutMakeAndModel(ownRowOnly));
+    EXPECT_EQ(withoutMakeAndModel(ownRowOnly)->metaArgs, ownRowOnly.metaArgs);
+    EXPECT_TRUE(withoutMakeAndModel(ownRowOnly)->ownTagArgs.isEmpty());
 }
 
 TEST(KeywordArguments, ReplaceAppendRemoveAndNothing) {

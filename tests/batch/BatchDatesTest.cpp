@@ -11,6 +11,7 @@
 #include "support/ExportSidecar.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
+#include "support/TinyRaf.h"
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
 
@@ -66,6 +67,17 @@ class BatchDates : public ::testing::Test {
     void chooseSource(Source source) { window->PopupMenuDates->setCurrentIndex(source); }
 
     static void type(QWidget* field, const QString& text) { QTest::keyClicks(field, text); }
+
+    // 2023-05-12 14:30:22 typed into the new date's fields.
+    void typeNewDate() {
+        for (auto [field, text] : {std::pair{window->EditYear, "2023"},
+                                   {window->EditMonth, "5"},
+                                   {window->EditDay, "12"},
+                                   {window->EditHour, "14"},
+                                   {window->EditMinute, "30"},
+                                   {window->EditSecond, "22"}})
+            type(field, text);
+    }
 
     QString media(const QString& name) {
         const QString path = folder + u'/' + name;
@@ -481,18 +493,35 @@ TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
     EXPECT_EQ(modified(renamed), "2024-05-12 15:30:22");
 }
 
+// A camera raw file keeps its Make and Model and so counts as failed, but its other tags are written,
+// and it is renamed and gets its file date as any written file.
+TEST_F(BatchDates, ACameraRawFileThatKeptItsMakeAndModelIsRenamedAndGetsItsFileDate) {
+    const QString raf = folder + "/DSCF0001.RAF";
+    ASSERT_TRUE(tinyraf::write(raf));
+    listFiles({raf});
+    chooseSource(NewDates);
+    typeNewDate();
+    window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
+    renameAndSetFileDates(QStringLiteral("Trip"));
+
+    app.processBatch();
+
+    const QString renamed = folder + QStringLiteral("/Trip.RAF");
+    ASSERT_TRUE(QFile::exists(renamed));
+    const QJsonObject tags = readTags(renamed);
+    EXPECT_EQ(tags.value("IFD0:Make"), "FUJIFILM");
+    EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(modified(renamed), "2023-05-12 14:30:22");
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 1 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+}
+
 TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {
     const QStringList files{media("a.png"), media("b.png")};
     listFiles(files);
     chooseSource(NewDates);
-    for (auto [field, text] : {std::pair{window->EditYear, "2023"},
-                               {window->EditMonth, "5"},
-                               {window->EditDay, "12"},
-                               {window->EditHour, "14"},
-                               {window->EditMinute, "30"},
-                               {window->EditSecond, "22"},
-                               {window->EditHour1, "1"}})
-        type(field, text);
+    typeNewDate();
+    type(window->EditHour1, "1");
     window->CheckBoxModifyDateFile->setChecked(true);
     window->CheckBoxCreateDateFile->setChecked(true);
 

@@ -653,10 +653,13 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
             EXPECT_FALSE(tags.value(path).contains("XMP-dc:Title")) << path.toStdString();
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
-        EXPECT_EQ(lines.filter(".raf"),
-                  QStringList{"Raw file not stripped : " + platform::Shell::quoteArgument(raf) +
-                              " : removing all tags from a camera raw file other than DNG destroys what raw "
-                              "converters need to read the picture; the file was left as it was."});
+        const QString removed = removal == 1 ? "the EXIF, IPTC and XMP tags" : "all tags";
+        EXPECT_EQ(
+            lines.filter(".raf"),
+            QStringList{"Raw file not stripped : " + platform::Shell::quoteArgument(raf) + " : removing " +
+                        removed +
+                        " from a camera raw file other than DNG destroys what raw converters need to read "
+                        "the picture; the file was left as it was."});
         EXPECT_EQ(lines.filter("Shell error : 0").size(), 2);
         EXPECT_EQ(
             window->ProcInfo->text(),
@@ -673,6 +676,141 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
     EXPECT_EQ(exiftool_readback::readTags(raf).value("IFD0:Artist"), "Ann");
     EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
+}
+
+// Raw converters and ExifTool tell a camera maker's raw file by its Make and Model, and ExifTool's FAQ
+// warns not to change them. A make and model from the Camera page or from own-tag rows go into the
+// JPEG and the DNG (whose camera the raw tools then name so) but not into the RAF, which gets the other
+// tags as they do; its log record, before ExifTool's, says why, and it counts as failed.
+TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const char* lensMake; // asked beside the camera, or empty
+    };
+    const Case cases[] = {
+        {"camera page",
+         [this] {
+             window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
+             window->CameraModel->setCurrentText(QStringLiteral("TypedModel"));
+             window->LensMake->setCurrentText(QStringLiteral("LensCo"));
+         },
+         "LensCo"},
+        {"own tags",
+         [this] {
+             app.exifTags = {QStringLiteral("make"), QStringLiteral("model")};
+             for (const char* row : {"MAKE", "model"})
+                 window->EditOwnTags->addTopLevelItem(new QTreeWidgetItem(
+                     QStringList{row, "=", QStringLiteral("Typed") + (row[0] == 'M' ? "Make" : "Model")}));
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString raf = folder + "/" + c.name + " camera.raf";
+        ASSERT_TRUE(tinyraf::write(raf));
+        const QString jpeg = photo(QString::fromUtf8(c.name) + " photo.jpg");
+        const QString dng = folder + "/" + c.name + " camera.dng";
+        ASSERT_TRUE(tinydng::write(dng));
+        listFiles({raf, jpeg, dng});
+        window->CheckBoxOverwrite->setChecked(true);
+        window->EditArtist->setCurrentText(QStringLiteral("Ann"));
+        c.ask();
+
+        pressProcess();
+
+        EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
+        EXPECT_EQ(rawCamera(dng), "TypedMake TypedModel");
+        const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({raf, jpeg, dng});
+        EXPECT_EQ(tags.value(raf).value("IFD0:Make"), "FUJIFILM");
+        EXPECT_EQ(tags.value(raf).value("IFD0:Model"), "FinePix X100");
+        EXPECT_FALSE(tags.value(raf).contains("IFD0:CameraLabel"));
+        for (const QString& path : {raf, jpeg, dng}) {
+            EXPECT_EQ(tags.value(path).value("IFD0:Artist"), "Ann") << path.toStdString();
+            if (*c.lensMake) {
+                EXPECT_EQ(tags.value(path).value("ExifIFD:LensMake"), c.lensMake) << path.toStdString();
+            }
+        }
+        for (const QString& path : {jpeg, dng}) {
+            EXPECT_EQ(tags.value(path).value("IFD0:Make"), "TypedMake") << path.toStdString();
+            EXPECT_EQ(tags.value(path).value("IFD0:Model"), "TypedModel") << path.toStdString();
+        }
+        const QStringList lines = logLines();
+        ASSERT_EQ(lines.size(), 14) << lines.join('\n').toStdString();
+        // The list shows the files by name: the RAF's turn follows the DNG's.
+        EXPECT_EQ(lines[5], "Make and Model not written : " + platform::Shell::quoteArgument(raf) +
+                                " : raw converters and ExifTool read a camera raw file other than DNG by its "
+                                "own Make and Model, so it keeps them; ExifTool writes the other tags asked "
+                                "for.");
+        EXPECT_TRUE(lines[7].startsWith("shellCmd : ") &&
+                    lines[7].endsWith(platform::Shell::quoteArgument(raf)))
+            << lines[7].toStdString();
+        EXPECT_EQ(lines.filter("Shell error : 0").size(), 3);
+        EXPECT_EQ(
+            window->ProcInfo->text(),
+            "Processing finished. 3 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+        expectListEmptied();
+        window->EditOwnTags->clear();
+        for (ComboBox* field : {window->CameraMake, window->CameraModel, window->LensMake})
+            field->setCurrentText(QString());
+    }
+}
+
+// A camera raw file for which nothing but its Make and Model is asked is not given to ExifTool: it
+// keeps its bytes and its date, and counts as failed, with a record that says so.
+TEST_F(ProcessBatch, ACameraRawFileAskedForNothingButMakeAndModelIsLeftAsItWas) {
+    const QString raf = folder + "/camera.raf";
+    ASSERT_TRUE(tinyraf::write(raf));
+    setModified(raf, "2020-01-01 10:00:00");
+    const QByteArray before = fingerprint(raf);
+    const QString jpeg = photo("photo.jpg");
+    listFiles({raf, jpeg});
+    window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
+    window->CameraModel->setCurrentText(QStringLiteral("TypedModel"));
+
+    pressProcess();
+
+    EXPECT_EQ(fingerprint(raf), before);
+    EXPECT_EQ(exiftool_readback::readTags(jpeg).value("IFD0:Model"), "TypedModel");
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[1],
+              "Make and Model not written : " + platform::Shell::quoteArgument(raf) +
+                  " : raw converters and ExifTool read a camera raw file other than DNG by its own Make "
+                  "and Model, so it keeps them; no other tag was asked for, so ExifTool does not run "
+                  "for it.");
+    EXPECT_TRUE(lines[3].endsWith(platform::Shell::quoteArgument(jpeg))) << lines[3].toStdString();
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 2 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+    expectListEmptied();
+}
+
+// Two names of one raw file (hard links), written in place: ExifTool writes it once, and each name
+// keeps the make and model, says so in the log and counts as failed.
+TEST_F(ProcessBatch, EachNameOfARawFileWrittenOnceTellsThatItKeptItsMakeAndModel) {
+    QDir(folder).mkdir("b");
+    const QString raf = folder + "/a.raf";
+    const QString rafAgain = folder + "/b/a.raf";
+    ASSERT_TRUE(tinyraf::write(raf));
+    ASSERT_EQ(::link(QFile::encodeName(raf), QFile::encodeName(rafAgain)), 0);
+    listFiles({raf, rafAgain});
+    window->CheckBoxOverwrite->setChecked(true);
+    window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
+    window->EditKeyword->setPlainText(QStringLiteral("trip"));
+    window->RadioAppend->setChecked(true);
+
+    pressProcess();
+
+    const QJsonObject tags = exiftool_readback::readTags(rafAgain);
+    EXPECT_EQ(tags.value("XMP-dc:Subject"), "trip");
+    EXPECT_EQ(tags.value("IFD0:Make"), "FUJIFILM");
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("Make and Model not written : ").size(), 2);
+    EXPECT_TRUE(
+        lines[7].startsWith("Make and Model not written : " + platform::Shell::quoteArgument(rafAgain)));
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 2 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
 }
 
 TEST_F(ProcessBatch, RunWithOnlyOwnTagsWritesThem) {
@@ -982,6 +1120,36 @@ TEST_F(ProcessBatch, ARunStoppedByItsLogTakesAWrittenFileOffTheListUnderEachOfIt
     const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles(files);
     for (const QString& name : files)
         EXPECT_EQ(tags.value(name).value("IPTC:Keywords"), "trip") << name.toStdString();
+}
+
+// A camera raw file that kept its Make and Model but whose other tags were written leaves the list of
+// a run stopped by its log as a written file, so that the next Process does not append its keyword
+// again.
+TEST_F(ProcessBatch, ARawFileThatKeptItsMakeAndModelLeavesTheListOfAStoppedRunAsWritten) {
+    const auto disk = configOnASmallDisk("config on a small disk");
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a file system here";
+    const QString raf = folder + "/a camera.raf";
+    ASSERT_TRUE(tinyraf::write(raf));
+    const QStringList files{raf, photo("b.jpg"), photo("c.jpg")};
+    listFiles(files);
+    appendTripInPlace();
+    window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
+    const auto probe = fillAtTurnOf(*disk, 1); // at b.jpg's turn, before its write
+    ModalSeam::reset();
+
+    pressProcess();
+
+    ASSERT_EQ(ModalSeam::showings().size(), 1);
+    EXPECT_EQ(ModalSeam::showings()[0].text,
+              stopLine("No space left on device") + writtenLine(1) + untouchedLine(2, files[1]));
+    EXPECT_EQ(app.theFiles, files.mid(1));
+
+    processAgainWithRoom(*disk);
+
+    const QJsonObject tags = exiftool_readback::readTags(raf);
+    EXPECT_EQ(tags.value("XMP-dc:Subject"), "trip");
+    EXPECT_EQ(tags.value("IFD0:Make"), "FUJIFILM");
 }
 
 // Hard links a/x.jpg and c/x.jpg with other files between them, written in place. a/x.jpg's own write
