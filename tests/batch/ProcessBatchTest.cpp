@@ -176,14 +176,14 @@ class ProcessBatch : public ::testing::Test {
         });
     }
 
-    // Photos written in place with a keyword added by an own-tag row ("+="), which a second write
-    // would add again. An artist of 1000 characters makes a record of the log longer than a page of
-    // the small disk.
-    void appendTripInPlace() {
+    // Photos written in place with a keyword added by an own-tag row ("+=", to Keywords unless another tag is
+    // named), which a second write would add again. An artist of 1000 characters makes a record of the log
+    // longer than a page of the small disk.
+    void appendTripInPlace(const QString& tag = QStringLiteral("Keywords")) {
         window->CheckBoxOverwrite->setChecked(true);
         window->EditArtist->setCurrentText(QString(1000, u'a'));
-        app.exifTags = {QStringLiteral("keywords")};
-        auto* row = new QTreeWidgetItem(QStringList{"Keywords", "+=", "trip"});
+        app.exifTags = {tag.toLower()};
+        auto* row = new QTreeWidgetItem(QStringList{tag, "+=", "trip"});
         row->setData(1, Qt::UserRole, QStringLiteral("+=")); // as the operator menu holds it
         window->EditOwnTags->addTopLevelItem(row);
     }
@@ -1133,7 +1133,7 @@ TEST_F(ProcessBatch, ARawFileThatKeptItsMakeAndModelLeavesTheListOfAStoppedRunAs
     ASSERT_TRUE(tinyraf::write(raf));
     const QStringList files{raf, photo("b.jpg"), photo("c.jpg")};
     listFiles(files);
-    appendTripInPlace();
+    appendTripInPlace(QStringLiteral("Subject")); // a raw file holds no IPTC
     window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
     const auto probe = fillAtTurnOf(*disk, 1); // at b.jpg's turn, before its write
     ModalSeam::reset();
