@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -50,29 +49,48 @@ class RunResponsiveness : public ::testing::Test {
         window->showFileList();
     }
 
+    // Makes the run's ExifTool a stand-in that sleeps before each run of the real one.
+    void useSleepingExiftool() {
+        const QString tool = env.folder("tools") + "/exiftool";
+        ASSERT_TRUE(fake_tools::writeSleepingExiftool(tool, sleeps, kSleepSeconds));
+        app.pathToExiftool = u'"' + tool + u'"';
+    }
+
+    // The window was painted through each sleep of the stand-in, which ran `runs` times.
+    void expectPaintedThroughEverySleep(const PaintClock& clock, qsizetype runs) {
+        const QList<fake_tools::Stretch> slept = fake_tools::endedSleeps(sleeps);
+        EXPECT_EQ(slept.size(), runs);
+        for (qsizetype run = 0; run < slept.size(); ++run)
+            EXPECT_LE(clock.longestGapWithin(slept[run].from, slept[run].to), kLongestGapMs)
+                << "without a paint in the sleep of run " << run + 1;
+    }
+
+    // A wait that blocks the window leaves a whole sleep of the stand-in without a paint, however idle
+    // the machine. A window that waits with its event loop turning is painted every 20 ms; a busy
+    // machine delays a paint by a few hundred milliseconds at worst, far less than the gap allowed.
+    static constexpr double kSleepSeconds = 3;
+    static constexpr qint64 kLongestGapMs = 1500;
+
     TestEnvironment env{"Europe/Amsterdam"};
     App app;
     Window1* window = Window1Instance();
     QString folder = env.folder(QStringLiteral("media"));
+    QString sleeps = env.folder(QStringLiteral("tools")) + "/sleeps";
 };
 
 } // namespace
 
 TEST_F(RunResponsiveness, WindowIsPaintedWhileExiftoolWorksOnAFile) {
     const QString path = photo("slow.jpg");
-    const QString tool = env.folder("tools") + "/exiftool";
-    ASSERT_TRUE(fake_tools::writeScript(tool, "sleep 2\nexec /usr/bin/exiftool \"$@\"\n"));
-    app.pathToExiftool = u'"' + tool + u'"';
+    useSleepingExiftool();
     listFiles({path});
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
 
     PaintClock clock(*window->ProcInfo);
     app.processBatch();
-    clock.stop();
 
     EXPECT_EQ(exiftool_readback::readTags(path).value("IFD0:Artist"), "Ann");
-    EXPECT_GE(clock.span(), 1800); // painted through ExifTool's two seconds
-    EXPECT_LE(clock.longestGap(), 300);
+    expectPaintedThroughEverySleep(clock, 1);
 }
 
 TEST_F(RunResponsiveness, EventsAreHandledBetweenTheFilesOfTheRenameAndFileDatePasses) {
@@ -117,16 +135,12 @@ TEST_F(RunResponsiveness, EventsAreHandledBetweenTheFilesOfTheRenameAndFileDateP
 
 // Every ExifTool run of a run started by Process is waited for with the window painted: the IPTC
 // storage read and the write of a Cyrillic caption, the rename pass's read of the date and the
-// file-date pass's read. Each run of the stand-in takes 0.4 s more than ExifTool's own time.
+// file-date pass's read.
 TEST_F(RunResponsiveness, EveryToolWaitOfARunStartedByProcessPaints) {
     const QString path = photo("IMG_1.jpg");
     ASSERT_TRUE(
         exiftool_readback::writeTags(path, {QStringLiteral("-DateTimeOriginal=2021:03:15 10:00:00")}));
-    const QString tool = env.folder("tools") + "/exiftool";
-    const QString calls = env.folder("tools") + "/calls";
-    ASSERT_TRUE(fake_tools::writeScript(tool, "echo run >> '" + calls.toUtf8() +
-                                                  "'\nsleep 0.4\nexec /usr/bin/exiftool \"$@\"\n"));
-    app.pathToExiftool = u'"' + tool + u'"';
+    useSleepingExiftool();
     listFiles({path});
     window->EditCaption->setText(QStringLiteral("Дом у моря"));
     window->CheckBoxRename->setChecked(true);
@@ -135,14 +149,10 @@ TEST_F(RunResponsiveness, EveryToolWaitOfARunStartedByProcessPaints) {
 
     PaintClock clock(*window->ProcInfo);
     QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
-    clock.stop();
 
     const QString renamed = folder + "/20210315-IMG_1.jpg";
     EXPECT_EQ(exiftool_readback::readTags(renamed).value("IPTC:Caption-Abstract"),
               QStringLiteral("Дом у моря"));
     EXPECT_EQ(QFileInfo(renamed).lastModified(), QDateTime(QDate(2021, 3, 15), QTime(10, 0)));
-    QFile ran(calls);
-    ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ran.readAll().count("run"), 4); // storage read, write, rename read, file-date read
-    EXPECT_LE(clock.longestGap(), 300);
+    expectPaintedThroughEverySleep(clock, 4); // storage read, write, rename read, file-date read
 }

@@ -5,8 +5,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <chrono>
 #include <gtest/gtest.h>
 
 using platform::Shell;
@@ -120,42 +118,57 @@ TEST(Shell, OutputIntoANewFileNeverOverAnExistingOne) {
 
 namespace {
 
+// Whether the program with this process id has ended: gone, or ended and not yet reaped by its parent.
+bool hasEnded(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')'); // the state follows the program's name
+    return nameEnd < 0 || line.size() < nameEnd + 3 || line[nameEnd + 2] == 'Z' || line[nameEnd + 2] == 'X';
+}
+
 struct WaitEnd {
-    double millisecondsLate = 0; // from the program's end to execute()'s return
-    int turns = 0;               // of the event loop while execute() waited
+    int turns = 0;         // of the event loop while execute() waited
+    int turnsAfterEnd = 0; // of those, the ones after the program had ended
 };
 
-// A program that prints the system clock in nanoseconds as its last act, waited for while others'
-// events keep coming: a timer of 0 ms, as idle work or an animation in a window would run.
-WaitEnd waitWhileBusy(Shell& shell, double programSeconds) {
+// A program that notes its process id and ends after a short sleep, waited for while others' events
+// keep coming: a timer of 0 ms, as idle work or an animation in a window would run. The loop's turns
+// after the program's end are counted rather than the time, which a busy machine would stretch.
+WaitEnd waitWhileBusy(Shell& shell, const QString& pidFile) {
+    QFile::remove(pidFile);
     WaitEnd end;
+    qint64 pid = 0;
     QTimer busy;
-    QObject::connect(&busy, &QTimer::timeout, [&end] { ++end.turns; });
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        ++end.turns;
+        if (QFile noted(pidFile); pid == 0 && noted.open(QIODevice::ReadOnly))
+            pid = noted.readAll().trimmed().toLongLong();
+        if (pid > 0 && hasEnded(pid))
+            ++end.turnsAfterEnd;
+    });
     busy.start(0);
     shell.execute(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QStringLiteral("sleep %1; exec date +%s%N").arg(programSeconds)});
-    const auto returned = std::chrono::system_clock::now().time_since_epoch();
-    const qint64 ended = shell.result().trimmed().toLongLong();
-    end.millisecondsLate =
-        double(std::chrono::duration_cast<std::chrono::nanoseconds>(returned).count() - ended) / 1e6;
+                  {QStringLiteral("-c"), QStringLiteral("echo $$ > '%1'; exec sleep 0.05").arg(pidFile)});
     return end;
 }
 
 } // namespace
 
 // A wait that paints handles events meanwhile, and ends as the program ends however busy the event
-// loop is.
+// loop is: the loop turns once or twice after the end, where a wait that handles events for a while
+// before it looks at the program again turns hundreds of times.
 TEST(Shell, WaitThatPaintsEndsWhenTheProgramEnds) {
+    QTemporaryDir folder;
     Shell shell;
     shell.setPaintsWhileWaiting(true);
-    double least = 1e9; // the least of three, which a machine's passing load hardly moves
-    for (int run = 0; run < 3; ++run) {
-        const WaitEnd end = waitWhileBusy(shell, 0.05);
+    for (int run = 0; run < 5; ++run) { // the end may fall anywhere in such a wait's rounds
+        const WaitEnd end = waitWhileBusy(shell, folder.filePath(QStringLiteral("pid")));
+        EXPECT_EQ(shell.errorCode(), 0);
         EXPECT_GT(end.turns, 0);
-        least = std::min(least, end.millisecondsLate);
+        EXPECT_LE(end.turnsAfterEnd, 20) << "run " << run + 1;
     }
-    EXPECT_EQ(shell.errorCode(), 0);
-    EXPECT_LT(least, 10.0);
 }
 
 // Both ways of waiting end the program at the time-out.

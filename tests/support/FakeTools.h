@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Outside tools that misbehave on purpose, written by a test into its own folder.
@@ -20,6 +21,20 @@ QByteArray warningThenExiftool();
 
 // The warning line that warningThen() prints.
 QString warningLine();
+
+// A stretch of the system clock, in milliseconds since 1970.
+struct Stretch {
+    qint64 from = 0;
+    qint64 to = 0;
+};
+
+// Writes an executable exiftool that sleeps for the given seconds and then runs the real ExifTool with
+// the same arguments. Each run notes in the file `sleeps` when its sleep began and when it ended.
+// Returns false when the script could not be written.
+bool writeSleepingExiftool(const QString& path, const QString& sleeps, double seconds);
+
+// The sleeps that ended so far, as noted by writeSleepingExiftool()'s runs, in the order they began.
+QList<Stretch> endedSleeps(const QString& sleeps);
 
 // Writes into folder an exiftool that only lists two writable tags, at once: a quick stand-in for the
 // listing that the program's opening runs. Returns false when it could not be written.

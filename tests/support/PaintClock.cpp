@@ -1,15 +1,16 @@
 #include "support/PaintClock.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 
-PaintClock::PaintClock(QWidget& painted) : m_painted(painted) {
+PaintClock::PaintClock(QWidget& painted)
+    : m_painted(painted), m_startedAt(QDateTime::currentMSecsSinceEpoch()) {
     m_painted.installEventFilter(this);
     QObject::connect(&m_asker, &QTimer::timeout, &m_painted, qOverload<>(&QWidget::update));
     m_asker.start(20);
-    m_clock.start();
 }
 
 PaintClock::~PaintClock() {
@@ -19,25 +20,29 @@ PaintClock::~PaintClock() {
 void PaintClock::stop() {
     if (m_stoppedAt >= 0)
         return;
-    m_stoppedAt = m_clock.elapsed();
+    m_stoppedAt = QDateTime::currentMSecsSinceEpoch();
     m_asker.stop();
 }
 
-qint64 PaintClock::span() const {
-    return m_paints.size() < 2 ? 0 : m_paints.last() - m_paints.first();
+qint64 PaintClock::longestGap() const {
+    return longestGapWithin(m_startedAt,
+                            m_stoppedAt >= 0 ? m_stoppedAt : QDateTime::currentMSecsSinceEpoch());
 }
 
-qint64 PaintClock::longestGap() const {
-    QList<qint64> moments = QList<qint64>{0} + m_paints;
-    moments << (m_stoppedAt >= 0 ? m_stoppedAt : m_clock.elapsed());
+qint64 PaintClock::longestGapWithin(qint64 from, qint64 to) const {
     qint64 longest = 0;
-    for (qsizetype i = 1; i < moments.size(); ++i)
-        longest = std::max(longest, moments[i] - moments[i - 1]);
-    return longest;
+    qint64 previous = from;
+    for (const qint64 paint : m_paints) {
+        if (paint <= from || paint >= to)
+            continue;
+        longest = std::max(longest, paint - previous);
+        previous = paint;
+    }
+    return std::max(longest, to - previous);
 }
 
 bool PaintClock::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_painted && event->type() == QEvent::Paint && m_stoppedAt < 0)
-        m_paints << m_clock.elapsed();
+        m_paints << QDateTime::currentMSecsSinceEpoch();
     return false;
 }

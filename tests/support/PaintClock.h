@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -8,8 +7,8 @@
 class QWidget;
 
 // When a widget was painted between the clock's start and stop, asking for a repaint every 20 ms as a
-// desktop uncovering the window would. The start and the stop count as paints, so a stretch without
-// one at either end of the measured work counts as a gap too.
+// desktop uncovering the window would. The moments are read on the system clock, in milliseconds since
+// 1970, so that they compare with moments noted by other programs.
 class PaintClock : public QObject {
   public:
     explicit PaintClock(QWidget& painted);
@@ -20,11 +19,11 @@ class PaintClock : public QObject {
     // Ends the measured stretch; later paints are not counted.
     void stop();
 
-    // Milliseconds from the first to the last paint; 0 with fewer than two.
-    qint64 span() const;
-    // The longest stretch in milliseconds without a paint, the start and stop included.
+    // The longest stretch in milliseconds without a paint from the start to the stop (or now), the two
+    // ends counted as paints, so that a stretch without one at either end of the measured work counts.
     qint64 longestGap() const;
-    qsizetype paintCount() const { return m_paints.size(); }
+    // The same from `from` to `to`: the whole stretch when nothing was painted within it.
+    qint64 longestGapWithin(qint64 from, qint64 to) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +31,7 @@ class PaintClock : public QObject {
   private:
     QWidget& m_painted;
     QTimer m_asker;
-    QElapsedTimer m_clock;
-    QList<qint64> m_paints; // milliseconds since the start
+    QList<qint64> m_paints;
+    qint64 m_startedAt;
     qint64 m_stoppedAt = -1;
 };
