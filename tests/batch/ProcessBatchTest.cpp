@@ -759,29 +759,45 @@ TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
 // A camera raw file for which nothing but its Make and Model is asked is not given to ExifTool: it
 // keeps its bytes and its date, and counts as failed, with a record that says so.
 TEST_F(ProcessBatch, ACameraRawFileAskedForNothingButMakeAndModelIsLeftAsItWas) {
-    const QString raf = folder + "/camera.raf";
-    ASSERT_TRUE(tinyraf::write(raf));
-    setModified(raf, "2020-01-01 10:00:00");
-    const QByteArray before = fingerprint(raf);
+    // The raw picture under the names of several makers' raw types: the type is judged by the name.
+    QStringList raws;
+    for (const char* name : {"camera.raf", "camera.NEF", "camera.cr2", "camera.rw2", "camera.orf_original"})
+        raws << folder + "/" + name;
+    QHash<QString, QByteArray> before;
+    for (const QString& raw : raws) {
+        ASSERT_TRUE(tinyraf::write(raw));
+        setModified(raw, "2020-01-01 10:00:00");
+        before.insert(raw, fingerprint(raw));
+    }
     const QString jpeg = photo("photo.jpg");
-    listFiles({raf, jpeg});
+    listFiles(raws + QStringList{jpeg});
     window->CameraMake->setCurrentText(QStringLiteral("TypedMake"));
     window->CameraModel->setCurrentText(QStringLiteral("TypedModel"));
 
     pressProcess();
 
-    EXPECT_EQ(fingerprint(raf), before);
+    for (const QString& raw : raws)
+        EXPECT_EQ(fingerprint(raw), before.value(raw)) << raw.toStdString();
     EXPECT_EQ(exiftool_readback::readTags(jpeg).value("IFD0:Model"), "TypedModel");
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines[1],
-              "Make and Model not written : " + platform::Shell::quoteArgument(raf) +
-                  " : raw converters and ExifTool read a camera raw file other than DNG by its own Make "
-                  "and Model, so it keeps them; no other tag was asked for, so ExifTool does not run "
-                  "for it.");
-    EXPECT_TRUE(lines[3].endsWith(platform::Shell::quoteArgument(jpeg))) << lines[3].toStdString();
+    ASSERT_EQ(lines.size(), 2 * raws.size() + 4) << lines.join('\n').toStdString();
+    QStringList records, expected; // the list shows the files in its own order
+    for (qsizetype index = 0; index < raws.size(); ++index) {
+        records << lines[2 * index + 1];
+        expected << "Make and Model not written : " + platform::Shell::quoteArgument(raws[index]) +
+                        " : raw converters and ExifTool read a camera raw file other than DNG by its own "
+                        "Make and Model, so it keeps them; no other tag was asked for, so ExifTool does "
+                        "not run for it.";
+    }
+    records.sort();
+    expected.sort();
+    EXPECT_EQ(records, expected);
+    EXPECT_TRUE(lines[2 * raws.size() + 1].endsWith(platform::Shell::quoteArgument(jpeg)));
     EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 2 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+              QStringLiteral("Processing finished. %1 file(s) processed. %2 of them failed; see the log: "
+                             "~/.config/kst.log")
+                  .arg(raws.size() + 1)
+                  .arg(raws.size()));
     expectListEmptied();
 }
 
