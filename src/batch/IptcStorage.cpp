@@ -70,8 +70,6 @@ IptcStorage formOf(const QJsonObject& iptcTags) {
         return markedForm(marker);
     bool beyondAscii = false;
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
-        if (tag.key() == QStringLiteral("SourceFile"))
-            continue;
         for (const QByteArray& value : valuesOf(tag.value())) {
             if (!isUtf8(value))
                 return IptcStorage::Latin;
@@ -98,16 +96,22 @@ bool takenByAnotherKind(const QString& file) {
 
 } // namespace
 
-StoredIptc storedIptcOf(const QJsonObject& iptcTags) {
+StoredIptc storedIptcOf(const QJsonObject& readTags) {
+    static const QString iptcGroup = QStringLiteral("IPTC:");
+    QJsonObject iptcTags;
+    for (auto tag = readTags.begin(); tag != readTags.end(); ++tag)
+        if (tag.key().startsWith(iptcGroup))
+            iptcTags.insert(tag.key().mid(iptcGroup.size()), tag.value());
     StoredIptc stored{formOf(iptcTags)};
-    const bool utf8 = readsAsUtf8(markerOf(iptcTags));
+    const bool utf8 = readsAsUtf8(markerOf(iptcTags)) || stored.form == IptcStorage::UnmarkedUtf8;
     for (auto tag = iptcTags.begin(); tag != iptcTags.end(); ++tag) {
-        if (tag.key() == QStringLiteral("SourceFile"))
-            continue;
         QStringList& values = stored.values[tag.key()];
         for (const QByteArray& value : valuesOf(tag.value()))
             values << (utf8 ? QString::fromUtf8(value) : fromWindowsLatin(value));
     }
+    if (const QJsonValue subject = readTags.value(QStringLiteral("XMP:Subject")); !subject.isUndefined())
+        for (const QByteArray& value : valuesOf(subject))
+            stored.subject << QString::fromUtf8(value);
     return stored;
 }
 
@@ -145,13 +149,15 @@ QStringList IptcStorageReader::filesToReadWith(const QString& file) const {
 }
 
 void IptcStorageReader::read(const QStringList& files) {
-    QStringList arguments{QStringLiteral("-j"), QStringLiteral("-charset"), QStringLiteral("iptc=UTF8"),
-                          QStringLiteral("-api"), QStringLiteral("Filter=$_=\"x\".unpack(\"H*\",$_)")};
+    QStringList arguments{QStringLiteral("-j"),       QStringLiteral("-G0"),
+                          QStringLiteral("-charset"), QStringLiteral("iptc=UTF8"),
+                          QStringLiteral("-api"),     QStringLiteral("Filter=$_=\"x\".unpack(\"H*\",$_)")};
     // The quick read skips maker notes, but stops at the image data of PNG and QuickTime files.
     if (!iptcMayFollowImageData(files.first()))
         arguments << QStringLiteral("-fast2");
     // A preview picture is no text and may be large.
-    arguments << QStringLiteral("-IPTC:all") << QStringLiteral("--IPTC:ObjectPreviewData") << files;
+    arguments << QStringLiteral("-IPTC:all") << QStringLiteral("--IPTC:ObjectPreviewData")
+              << QStringLiteral("-XMP-dc:Subject") << files;
     // Only the standard output is the JSON; the caller's setting is given back.
     const bool merged = m_shell.mergesErrorOutput();
     m_shell.setMergeErrorOutput(false);

@@ -22,26 +22,30 @@ enum class IptcStorage {
     MarkedOther,    // CodedCharacterSet names another character set: only ASCII is sure to read right
 };
 
-// What a write of new text needs to know of a file's IPTC.
+// What a write of new text needs to know of a file's IPTC, and the XMP subject list beside it.
 struct StoredIptc {
     IptcStorage form = IptcStorage::Plain;
-    // The values of the file's IPTC tags as ExifTool reads them, by the tag's name ("Keywords",
-    // "City"): a list tag's values, a single-value tag's one.
+    // The values of the file's IPTC tags as the write's ExifTool reads them, by the tag's name
+    // ("Keywords", "City"): a list tag's values, a single-value tag's one. Values stored in UTF-8 read
+    // as UTF-8 also without the marker: a write that holds text beyond ASCII makes ExifTool read them so.
     QHash<QString, QStringList> values = {};
+    // XMP's subject list, which Append compares the typed keywords with.
+    QStringList subject = {};
 };
 
-// One file's IPTC from ExifTool's JSON of its IPTC tags, read with IPTC taken as UTF-8 and with each
-// value given as "x" followed by its bytes in hexadecimal (the reader's filter): so the bytes are
-// those stored, whatever they look like.
-StoredIptc storedIptcOf(const QJsonObject& iptcTags);
+// One file's stored text from ExifTool's JSON of its IPTC tags and XMP subject with their family 0
+// groups ("IPTC:Keywords", "XMP:Subject"), read with IPTC taken as UTF-8 and with each value given as
+// "x" followed by its bytes in hexadecimal (the reader's filter): so the bytes are those stored,
+// whatever they look like.
+StoredIptc storedIptcOf(const QJsonObject& readTags);
 
 // Whether a file's IPTC may follow its image data, where ExifTool's quick read ("-fast2") stops: PNG
 // and QuickTime files, by the file's extension.
 bool iptcMayFollowImageData(const QString& path);
 
-// Reads the IPTC of the run's files through the run's shell. One ExifTool run reads the asked file
-// together with the next expected ones that ExifTool reads alike (and that no folder, pipe or device
-// has replaced), so a run of many files pays for few reads.
+// Reads the IPTC and the XMP subject of the run's files through the run's shell. One ExifTool run reads the
+// asked file together with the next expected ones that ExifTool reads alike (and that no folder, pipe or
+// device has replaced), so a run of many files pays for few reads.
 class IptcStorageReader {
   public:
     static constexpr qsizetype kFilesPerRead = 100;

@@ -13,7 +13,7 @@ QStringList keywordArguments(const QString& fieldText, bool append, bool removeA
                              const KeywordNormaliser& normalise) {
     if (!isGiven(fieldText)) {
         if (removeAll)
-            return {QStringLiteral("-keywords="), QStringLiteral("-subject=")};
+            return {u'-' + kKeywordsTag + u'=', u'-' + kSubjectTag + u'='};
         return {};
     }
     QStringList items;
@@ -22,8 +22,9 @@ QStringList keywordArguments(const QString& fieldText, bool append, bool removeA
             items << piece.trimmed();
 
     QStringList arguments;
-    for (const QString& tag : {QStringLiteral("-keywords"), QStringLiteral("-subject")})
+    for (const QString& tagName : {kKeywordsTag, kSubjectTag})
         for (const QString& item : items) {
+            const QString tag = u'-' + tagName;
             // ExifTool's way to add an item only where it is missing: the item is deleted and added
             // back in the same command, and lands where the first deleted item stood.
             if (append)

@@ -13,7 +13,7 @@ bool removeFirstEmptyOrRepeat(QStringList& entries) {
     QString lastKept;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString& entry = entries.at(i);
-        if (entry.trimmed().isEmpty() || QString::compare(entry, lastKept, Qt::CaseInsensitive) == 0) {
+        if (entry.trimmed().isEmpty() || sameKeyword(entry, lastKept)) {
             entries.removeAt(i);
             return true;
         }
@@ -24,6 +24,10 @@ bool removeFirstEmptyOrRepeat(QStringList& entries) {
 }
 
 } // namespace
+
+bool sameKeyword(const QString& left, const QString& right) {
+    return QString::compare(left, right, Qt::CaseInsensitive) == 0;
+}
 
 // Entries equal when letter case is ignored must end up next to each other, because repeats are
 // found by comparing each entry with the one kept before it.

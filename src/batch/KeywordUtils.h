@@ -9,6 +9,9 @@ namespace keywords {
 // Joins the entries of the working form that split() hands to sort().
 inline const QString workingSeparator = QStringLiteral("~\\~");
 
+// Keywords that differ only in letter case are one keyword ("Plage", "plage", "PLAGE").
+bool sameKeyword(const QString& left, const QString& right);
+
 // The order of sorted keywords: without regard to letter case first, then with it, so that entries
 // equal but for letter case end up next to each other.
 bool sortsBefore(const QString& left, const QString& right);

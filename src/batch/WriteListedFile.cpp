@@ -1,5 +1,6 @@
 #include "batch/WriteListedFile.h"
 
+#include "batch/AppendedKeywords.h"
 #include "batch/IptcCharset.h"
 #include "batch/ListedFile.h"
 #include "batch/RawCameraArguments.h"
@@ -28,15 +29,16 @@ QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const
     }
     if (!hasSomethingToWrite(run, file))
         return {};
+    const auto stored = [&] { return iptcStorage.iptcOf(commandPath(entry)); };
+    const RunArguments fileRun = withAppendedKeywordsInFileSpelling(run, stored);
     // The text assignments in the command's order.
     const QStringList assignments =
-        run.ownTagArgs + run.metaArgs + file.sidecarCaptionArgs + file.fileNameArgs;
-    IptcCharsetArguments charset =
-        iptcCharsetArguments(assignments, [&] { return iptcStorage.iptcOf(commandPath(entry)); });
+        fileRun.ownTagArgs + fileRun.metaArgs + file.sidecarCaptionArgs + file.fileNameArgs;
+    IptcCharsetArguments charset = iptcCharsetArguments(assignments, stored);
     file.iptcCharsetArgs = std::move(charset.beforeAssignments);
     file.iptcListArgs = std::move(charset.afterAssignments);
     const WriteOptions options{movie, form.CheckBoxOverwrite, form.CheckBoxPreserve};
-    return exiftoolArguments(options, run, file, entry);
+    return exiftoolArguments(options, fileRun, file, entry);
 }
 
 FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,

@@ -11,16 +11,15 @@
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
 #include "support/UserInput.h"
-#include "texts/MediaFileTypes.h"
 
-#include <QCheckBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using exiftool_readback::listOf;
 
 namespace {
 
@@ -67,39 +66,14 @@ const QList<AppendCase> kCases{
      {"Bern", "Zürich", "Москва", "Genf"}},
     {{"keywords only in XMP", {}, {"Bern", "Zürich"}, kLatinOne}, "Zürich", {"Zürich"}, {"Bern", "Zürich"}},
     {{"keywords only in IPTC", {"Bern", "Zürich"}, {}, kLatinOne}, "Zürich", {"Bern", "Zürich"}, {"Zürich"}},
-    // ExifTool compares the values exactly: another letter case is another keyword.
-    {{"the keyword in another letter case", {"test"}, {"test"}, kLatinOne}, "Test", {"test", "Test"}},
+    // A keyword the photo holds in another letter case keeps the photo's spelling.
+    {{"the keyword in another letter case", {"test"}, {"test"}, kLatinOne}, "Test", {"test"}},
 };
-
-QStringList listOf(const QJsonValue& value) {
-    if (value.isUndefined())
-        return {};
-    if (!value.isArray())
-        return {value.toString()};
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list << item.toString();
-    return list;
-}
 
 class KeywordAppend : public ::testing::Test {
   protected:
-    KeywordAppend() {
-        MediaFileTypes::initList();
-        MediaFileTypes::build();
-        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
-        window->show();
-        for (QCheckBox* box :
-             {window->CheckBoxPreserve, window->CheckBoxAutoFill, window->CheckBoxAutoFill1,
-              window->CheckBoxRename, window->CheckBoxCreateDateFile, window->CheckBoxModifyDateFile})
-            box->setChecked(false);
-        window->CheckBoxOverwrite->setChecked(true);
-        window->EditOwnTags->clear();
-    }
-    ~KeywordAppend() override {
-        window->close(); // the next test opens a window of its own
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    KeywordAppend() { windowtest::readyForPlainRun(app, *window); }
+    ~KeywordAppend() override { windowtest::closeForTheNextTest(*window); }
 
     // A photo per case, whose keywords another program wrote as the case stores them.
     QStringList photosOfEveryCase() {
@@ -121,23 +95,6 @@ class KeywordAppend : public ::testing::Test {
         return photos;
     }
 
-    // The user lists the photos, types the keywords, chooses Append and presses Process.
-    void appendTo(const QStringList& photos, const QString& typed) {
-        app.theFiles = photos;
-        window->showFileList();
-        window->TabPanel1->setCurrentIndex(2);
-        window->EditKeyword->clear();
-        window->EditKeyword->setFocus();
-        typeText(window->EditKeyword, typed);
-        windowtest::leave(window->EditKeyword);
-        QTest::mouseClick(window->RadioAppend, Qt::LeftButton, {},
-                          QPoint(8, window->RadioAppend->height() / 2));
-        ASSERT_TRUE(window->RadioAppend->isChecked());
-        QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
-        ASSERT_EQ(window->ProcInfo->text(),
-                  QStringLiteral("Processing finished. %1 file(s) processed.").arg(photos.size()));
-    }
-
     TestEnvironment env;
     App app;
     Window1* window = Window1Instance();
@@ -156,7 +113,7 @@ TEST_F(KeywordAppend, AddsOnlyTheKeywordsAPhotoLacksInIptcAndXmpAlikeRunAfterRun
             photosByTyped[kCases[index].typed] << photos[index];
         for (auto typed = photosByTyped.cbegin(); typed != photosByTyped.cend(); ++typed) {
             SCOPED_TRACE(typed.key().toStdString() + " typed, run " + std::to_string(run));
-            appendTo(typed.value(), typed.key());
+            windowtest::processKeywords(app, *window, typed.value(), typed.key(), window->RadioAppend);
         }
         const auto tags = exiftool_readback::readTagsOfFiles(photos, {"-IPTC:Keywords", "-XMP-dc:Subject"});
         for (qsizetype index = 0; index < kCases.size(); ++index) {

@@ -5,6 +5,8 @@
 #include "platform/ListBox.h"
 #include "platform/ModalSeam.h"
 #include "platform/RadioButton.h"
+#include "support/UserInput.h"
+#include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -423,6 +425,40 @@ RunStartProbe::RunStartProbe(const App& app, std::function<void()> atStart) {
         atStart();
     });
     m_timer.start(0);
+}
+
+void readyForPlainRun(App& app, Window1& window) {
+    MediaFileTypes::initList();
+    MediaFileTypes::build();
+    app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+    window.show();
+    for (QCheckBox* box :
+         {window.CheckBoxPreserve, window.CheckBoxAutoFill, window.CheckBoxAutoFill1, window.CheckBoxRename,
+          window.CheckBoxCreateDateFile, window.CheckBoxModifyDateFile})
+        box->setChecked(false);
+    window.CheckBoxOverwrite->setChecked(true);
+    window.EditOwnTags->clear();
+}
+
+void processKeywords(App& app, Window1& window, const QStringList& files, const QString& typed,
+                     ::RadioButton* choice) {
+    app.theFiles = files;
+    window.showFileList();
+    window.TabPanel1->setCurrentIndex(2);
+    window.EditKeyword->clear();
+    window.EditKeyword->setFocus();
+    typeText(window.EditKeyword, typed);
+    leave(window.EditKeyword);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+    ASSERT_TRUE(choice->isChecked());
+    QTest::mouseClick(window.Toolbar11->widgetForAction(window.Toolbar11->tbProcess), Qt::LeftButton);
+    ASSERT_EQ(window.ProcInfo->text(),
+              QStringLiteral("Processing finished. %1 file(s) processed.").arg(files.size()));
+}
+
+void closeForTheNextTest(Window1& window) {
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void leave(QWidget* control) {

@@ -76,6 +76,17 @@ class RunStartProbe {
     QTimer m_timer;
 };
 
+// Readies the shown main window for a run that writes only what a test fills in, with the real
+// ExifTool: the media types known, the boxes that add to each write (preserve, auto-fill, rename, file
+// dates) unticked, the originals overwritten and no own-tag rows.
+void readyForPlainRun(App& app, Window1& window);
+// The user lists the files, types the keywords on the Keywords and Geotags page, clicks the radio
+// button (Replace or Append) and presses Process; the run ends with every file processed.
+void processKeywords(App& app, Window1& window, const QStringList& files, const QString& typed,
+                     ::RadioButton* choice);
+// Closes the window at a test's end, so that the next test opens a window of its own.
+void closeForTheNextTest(Window1& window);
+
 // The control loses the keyboard focus to another control.
 void leave(QWidget* control);
 // Types text key by key into the control, as the user would.

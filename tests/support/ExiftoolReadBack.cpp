@@ -91,6 +91,17 @@ QJsonObject readTags(const QString& path, const QStringList& extraArguments) {
     return files.isEmpty() ? QJsonObject() : files.first().toObject();
 }
 
+QStringList listOf(const QJsonValue& tag) {
+    if (tag.isUndefined())
+        return {};
+    if (!tag.isArray())
+        return {tag.toString()};
+    QStringList list;
+    for (const QJsonValue& item : tag.toArray())
+        list << item.toString();
+    return list;
+}
+
 QHash<QString, QJsonObject> readTagsOfFiles(const QStringList& paths, const QStringList& extraArguments) {
     QList<QStringList> reads;
     for (const QStringList& part : inParts(paths))

@@ -22,6 +22,9 @@ QJsonObject readTags(const QString& path, const QStringList& extraArguments = {}
 // readTags for many files in a few ExifTool runs at once, by each file's path as given.
 QHash<QString, QJsonObject> readTagsOfFiles(const QStringList& paths, const QStringList& extraArguments = {});
 
+// A read-back list tag's values: one for a single value, none when the tag is missing.
+QStringList listOf(const QJsonValue& tag);
+
 // Runs many whole ExifTool commands (the program not included) in a few ExifTool runs at once, each
 // run taking its commands one after the other as if each ran alone. A failure carries ExifTool's
 // output.
