@@ -5,6 +5,9 @@
 #include "texts/Placeholders.h"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace batch {
 
@@ -49,14 +52,48 @@ KindTags tagsOf(PositionKind kind) {
             QStringLiteral("1")};
 }
 
-} // namespace
+// The latitude and longitude that a position on the earth may have; an elevation may be any.
+std::optional<double> worldLimit(PositionKind kind) {
+    switch (kind) {
+    case PositionKind::Latitude:
+        return 90;
+    case PositionKind::Longitude:
+        return 180;
+    case PositionKind::Altitude:
+        break;
+    }
+    return std::nullopt;
+}
 
-double fieldNumber(const QString& fieldValue) {
+// The text with its first "," (only the first) read as the decimal point.
+QString withDecimalPoint(const QString& fieldValue) {
     QString text = fieldValue;
     const qsizetype comma = text.indexOf(u',');
     if (comma >= 0)
         text[comma] = u'.';
-    return leadingNumber(text);
+    return text;
+}
+
+// The check line of one given field; empty when its number is written as typed and lies on the earth.
+// The bound is tested on the six decimals that are written, and a number too large to be read (which
+// would be written as 0) is beyond it.
+QString fieldCheckLine(PositionKind kind, const QString& label, const QString& value) {
+    if (!isPlainNumber(value))
+        return texts::fillPlaceholders(AppTexts::ltCheckGeotag(), {{QStringLiteral("%1"), label}}) +
+               QStringLiteral(" : ") + value + u'\r';
+    const std::optional<double> limit = worldLimit(kind);
+    if (!limit || std::abs(positionText(withDecimalPoint(value).toDouble()).toDouble()) <= *limit)
+        return {};
+    const QString bound = QString::number(*limit);
+    return texts::fillPlaceholders(AppTexts::ltCheckGeotagWorld(), {{QStringLiteral("%1"), label}}) +
+           QStringLiteral(" : ") + value + QStringLiteral(" (-") + bound + QStringLiteral("...") + bound +
+           QStringLiteral(")\r");
+}
+
+} // namespace
+
+double fieldNumber(const QString& fieldValue) {
+    return leadingNumber(withDecimalPoint(fieldValue));
 }
 
 QString positionText(double number) {
@@ -86,16 +123,15 @@ bool isPlainNumber(const QString& fieldValue) {
 }
 
 QString geotagCheckMessages(const QString& latitude, const QString& longitude, const QString& elevation) {
-    const std::pair<QString, const QString*> fields[] = {
-        {AppTexts::ltTab2GeotagLat(), &latitude},
-        {AppTexts::ltTab2GeotagLon(), &longitude},
-        {AppTexts::ltTab2GeotagEl(), &elevation},
+    const std::tuple<PositionKind, QString, const QString*> fields[] = {
+        {PositionKind::Latitude, AppTexts::ltTab2GeotagLat(), &latitude},
+        {PositionKind::Longitude, AppTexts::ltTab2GeotagLon(), &longitude},
+        {PositionKind::Altitude, AppTexts::ltTab2GeotagEl(), &elevation},
     };
     QString lines;
-    for (const auto& [label, text] : fields)
-        if (isGiven(*text) && !isPlainNumber(text->trimmed()))
-            lines += texts::fillPlaceholders(AppTexts::ltCheckGeotag(), {{QStringLiteral("%1"), label}}) +
-                     QStringLiteral(" : ") + text->trimmed() + u'\r';
+    for (const auto& [kind, label, text] : fields)
+        if (isGiven(*text))
+            lines += fieldCheckLine(kind, label, text->trimmed());
     return lines;
 }
 

@@ -28,7 +28,8 @@ bool isPlainNumber(const QString& fieldValue);
 
 // The check lines of the three fields: one for each given field that is no plain number, since only
 // a plain number is written as typed ("N52.1" or 52°08'22" would become a wrong position on every
-// file). Empty when all is well.
+// file), and one for a latitude beyond ±90 or a longitude beyond ±180, which is no place on the
+// earth, with the field's range. Empty when all is well.
 QString geotagCheckMessages(const QString& latitude, const QString& longitude, const QString& elevation);
 
 // The groups of the latitude, longitude and elevation fields; a field that is not given adds nothing.
