@@ -16,13 +16,15 @@ class PaintClock : public QObject {
     PaintClock(const PaintClock&) = delete;
     PaintClock& operator=(const PaintClock&) = delete;
 
+    // The benchmark's measure of a whole run (bench/WindowRun.cpp, which builds this helper too).
     // Ends the measured stretch; later paints are not counted.
     void stop();
-
     // The longest stretch in milliseconds without a paint from the start to the stop (or now), the two
     // ends counted as paints, so that a stretch without one at either end of the measured work counts.
     qint64 longestGap() const;
-    // The same from `from` to `to`: the whole stretch when nothing was painted within it.
+
+    // The tests' measure: the longest stretch without a paint from `from` to `to`, such as one run of
+    // a stand-in tool; the whole stretch when nothing was painted within it.
     qint64 longestGapWithin(qint64 from, qint64 to) const;
 
   protected:
