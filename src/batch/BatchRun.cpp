@@ -5,6 +5,7 @@
 #include "batch/FileRunner.h"
 #include "batch/GeotagArguments.h"
 #include "batch/ListedFile.h"
+#include "batch/RawFileRule.h"
 #include "batch/RunGuard.h"
 #include "batch/RunLog.h"
 #include "batch/WriteListedFile.h"
@@ -12,7 +13,6 @@
 #include "platform/Folders.h"
 #include "texts/AppTexts.h"
 #include "texts/FileTypeRegistry.h"
-#include "texts/MediaFileTypes.h"
 #include "texts/Placeholders.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ std::optional<QString> BatchRun::runSteps() {
         return stopAfterLogFailure(failure, listedCount);
     }
     anyChanged = runPasses() || anyChanged;
-    if (anyChanged || failedCount() > 0)
+    if (anyChanged || !m_failed.isEmpty() || !m_keptRawFileTags.isEmpty())
         reportEnd(listedCount);
     m_host.clearFileList();
     return std::nullopt;
@@ -86,14 +86,15 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
 void BatchRun::noteOutcome(qsizetype index, FileOutcome outcome) {
     if (wroteFile(outcome))
         m_written.insert(index);
-    if (outcome == FileOutcome::Failed)
+    if (leftAloneByPasses(outcome))
         m_failed.insert(index);
-    if (keptMakeAndModel(outcome))
-        m_keptMakeAndModel.insert(index);
+    if (keptRawFileTags(outcome))
+        m_keptRawFileTags.insert(index);
 }
 
 qsizetype BatchRun::failedCount() const {
-    return m_failed.size() + m_keptMakeAndModel.size();
+    // A raw file that a removal passed over is left alone like a failed one, but is told apart.
+    return (m_failed - m_keptRawFileTags).size();
 }
 
 QStringList BatchRun::listedRegularFiles(qsizetype listedCount) const {
@@ -123,11 +124,9 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     }
     if (const std::optional<qsizetype> earlier = m_writtenFiles.writtenFor(entry))
         return shareWrite(index, *earlier, runner);
-    // ExifTool warns never to strip a maker's raw file: the converters would no longer read it.
-    if (m_form.removeData != RemovalChoice::None && MediaFileTypes::isProprietaryRawFile(entry)) {
-        runner.logRawNotStripped(commandPath(entry), m_form.removeData);
-        return FileOutcome::Failed;
-    }
+    const RawFileKeeps keeps = rawFileKeeps(entry, m_form.removeData, run);
+    if (keeps.passedOver) // before its date source: nothing of the file is used
+        return writeListedFile(entry, m_form, keeps, {}, false, runner);
 
     m_view.readPerFileBoxes(m_form);
     const QString fileType = FileTypeRegistry::TypeNameOf(entry).toLower();
@@ -137,24 +136,27 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
         addDateArguments(fileType, file);
     const QStringList dateArgs = file.dateArgs;
     const FileOutcome outcome =
-        writeListedFile(entry, m_form, run, std::move(file), isMovieType(fileType), runner);
+        writeListedFile(entry, m_form, keeps, std::move(file), isMovieType(fileType), runner);
     if (wroteFile(outcome)) {
         m_dates.noteWritten(index, dateArgs);
         m_writtenFiles.note(index, entry);
+        if (!keeps.heldBack.isEmpty())
+            m_heldBackTags.insert(index, keeps.heldBack);
     }
     return outcome;
 }
 
 // The file holds the earlier entry's write already, and the passes after the writes take its dates
-// as they were before that write. A raw file that kept its Make and Model keeps them under this name
-// too, and the log says so for it.
+// as they were before that write. A raw file that kept tags keeps them under this name too, and the
+// log says so for it.
 FileOutcome BatchRun::shareWrite(qsizetype index, qsizetype earlier, FileRunner& runner) {
     m_timesBefore.noteSameFile(index, earlier);
     m_dates.noteSameFile(index, earlier);
-    if (!m_keptMakeAndModel.contains(earlier))
+    const QList<RawFileTag> heldBack = m_heldBackTags.value(earlier);
+    if (heldBack.isEmpty())
         return FileOutcome::Written;
-    runner.logMakeAndModelKept(commandPath(m_host.files().value(index)), true);
-    return FileOutcome::WrittenWithoutMakeAndModel;
+    runner.logTagsHeldBack(commandPath(m_host.files().value(index)), heldBack, OtherTags::Written);
+    return FileOutcome::WrittenWithTagsHeldBack;
 }
 
 bool BatchRun::runPasses() {
@@ -178,12 +180,28 @@ bool BatchRun::fileDatePassDue() const {
 void BatchRun::reportEnd(qsizetype listedCount) {
     QString report = AppTexts::ltProcessedEnd() + QStringLiteral(". ") + QString::number(listedCount) + u' ' +
                      AppTexts::ltProcessedCount();
-    if (failedCount() > 0)
-        report += u' ' + texts::fillPlaceholders(
-                             AppTexts::ltProcessedFailed(),
-                             {{QStringLiteral("%1"), QString::number(failedCount())},
-                              {QStringLiteral("%2"), platform::shortenedForDisplay(RunLog::path())}});
+    const QString notes = endNotes();
+    if (!notes.isEmpty())
+        report += u' ' + notes;
     m_view.showRunReport(report);
+}
+
+// How many files failed and how many camera raw files kept tags, and where the log tells why.
+QString BatchRun::endNotes() const {
+    const QString failed = QString::number(failedCount());
+    const QString rawKept = QString::number(m_keptRawFileTags.size());
+    const QString log = platform::shortenedForDisplay(RunLog::path());
+    const auto fill = [](const QString& text, const QStringList& values) {
+        QList<texts::PlaceholderValue> placeholders;
+        for (qsizetype index = 0; index < values.size(); ++index)
+            placeholders.append({u'%' + QString::number(index + 1), values[index]});
+        return texts::fillPlaceholders(text, placeholders);
+    };
+    if (m_keptRawFileTags.isEmpty())
+        return failedCount() == 0 ? QString() : fill(AppTexts::ltProcessedFailed(), {failed, log});
+    if (failedCount() == 0)
+        return fill(AppTexts::ltProcessedRawKept(), {rawKept, log});
+    return fill(AppTexts::ltProcessedFailedRawKept(), {failed, rawKept, log});
 }
 
 } // namespace batch

@@ -4,10 +4,12 @@
 #include "batch/DateSteps.h"
 #include "batch/ExiftoolCommand.h"
 #include "batch/FileTimesBeforeRun.h"
+#include "batch/RawFileTags.h"
 #include "batch/RunArguments.h"
 #include "batch/WriteListedFile.h"
 #include "batch/WrittenFiles.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -26,9 +28,10 @@ class RunLogFailure;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
 // exists and has something to write through ExifTool, logging each write and each listed file that
-// is gone or no longer a regular file (a camera maker's raw file is not stripped and keeps its Make and
-// Model, which is logged too), reports the end in the view's status line (with how many
-// files failed, and where the log is) and empties the file list. A problem in the fields stops the run
+// is gone or no longer a regular file (a camera maker's raw file is not stripped and keeps the tags by
+// which raw converters read it, which is logged too), reports the end in the view's status line (with
+// how many files failed and how many raw files kept tags, and where the log is) and empties the file
+// list. A problem in the fields stops the run
 // before any file is touched; a failure part-way ends it, and the user is told once the run has cleaned
 // up. A run log that cannot be written stops the run before the next file: the user is told why and how
 // far it came, the written files leave the list and the others stay. The host holds the file list, reads
@@ -74,6 +77,8 @@ class BatchRun {
     void noteOutcome(qsizetype index, FileOutcome outcome);
     // The files that the end line counts as failed.
     qsizetype failedCount() const;
+    // The end line's words after the count of files, if any files failed or camera raw files kept tags.
+    QString endNotes() const;
     // Takes the written files off the list and tells how far the run came.
     QString stopAfterLogFailure(const RunLogFailure& failure, qsizetype listedCount);
     void removeFromList(const QSet<qsizetype>& indexes);
@@ -93,17 +98,19 @@ class BatchRun {
     // no date but the file system's.
     QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
 
-    // The list indexes of the files whose write failed or that were gone or no regular file at their
-    // turn; the passes after the writes leave their names and dates alone.
+    // The list indexes of the files whose write failed, that were gone or no regular file at their
+    // turn, or that a removal passed over; the passes after the writes leave their names and dates alone.
     QSet<qsizetype> m_failed;
     // The files that the run's writes left, for the later names of one file.
     WrittenFiles m_writtenFiles;
     // The list indexes of the files that ExifTool wrote.
     QSet<qsizetype> m_written;
-    // The list indexes of the camera raw files that kept their Make and Model, which the run asked to
-    // write. They count as failed, but the passes treat them as the files they are otherwise: written
-    // with their other tags, or with nothing to write.
-    QSet<qsizetype> m_keptMakeAndModel;
+    // The list indexes of the camera raw files that kept what such a file must keep of what the run
+    // asked: tags held back, or all of them when a removal passed over it. The end line counts them
+    // apart from the failed files; the passes treat them as the files they are otherwise.
+    QSet<qsizetype> m_keptRawFileTags;
+    // The tags that the camera raw file written for a list index kept, for its later names.
+    QHash<qsizetype, QList<RawFileTag>> m_heldBackTags;
     // The list index of the file whose turn it is.
     qsizetype m_turn = 0;
 };

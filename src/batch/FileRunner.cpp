@@ -110,8 +110,13 @@ void FileRunner::logRawNotStripped(const QString& path, RemovalChoice removal) {
     m_log.writeRawNotStripped(platform::Shell::quoteArgument(path), removal);
 }
 
-void FileRunner::logMakeAndModelKept(const QString& path, bool otherTagsWritten) {
-    m_log.writeMakeAndModelKept(platform::Shell::quoteArgument(path), otherTagsWritten);
+void FileRunner::logTagsHeldBack(const QString& path, const QList<RawFileTag>& tags, OtherTags others) {
+    const QString logged = platform::Shell::quoteArgument(path);
+    QList<RawFileTag> rest = tags;
+    if (rest.removeIf(isMakeOrModel) > 0)
+        m_log.writeMakeAndModelKept(logged, others);
+    if (!rest.isEmpty())
+        m_log.writeRawTagsKept(logged, rest, others);
 }
 
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {

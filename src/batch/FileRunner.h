@@ -33,8 +33,9 @@ class FileRunner {
     void logNotRegularFile(const QString& path);
     // A camera raw file that a removal of tags must not touch; no ExifTool runs for it.
     void logRawNotStripped(const QString& path, RemovalChoice removal);
-    // A camera raw file that keeps its Make and Model; before ExifTool writes its other tags, if any.
-    void logMakeAndModelKept(const QString& path, bool otherTagsWritten);
+    // A camera raw file that keeps tags by which raw converters read it, its Make and Model told apart
+    // from the others; before ExifTool writes its other tags, if any.
+    void logTagsHeldBack(const QString& path, const QList<RawFileTag>& tags, OtherTags others);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }

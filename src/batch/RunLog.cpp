@@ -26,6 +26,20 @@ QString removedTags(RemovalChoice removal) {
     return QStringLiteral("all tags");
 }
 
+QString otherTagsNote(OtherTags others) {
+    if (others == OtherTags::Written)
+        return QStringLiteral("ExifTool writes the other tags asked for.");
+    return QStringLiteral("no other tag was asked for, so ExifTool does not run for it.");
+}
+
+// "Software (names a raw converter), DNGVersion (marks a DNG)"
+QString tagsWithReasons(const QList<RawFileTag>& tags) {
+    QStringList named;
+    for (const RawFileTag& tag : tags)
+        named << tag.name + QStringLiteral(" (") + tag.reason + u')';
+    return named.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 RunLog::RunLog() {
@@ -57,14 +71,18 @@ void RunLog::writeRawNotStripped(const QString& path, RemovalChoice removal) {
                          "the picture; the file was left as it was.\n"));
 }
 
-void RunLog::writeMakeAndModelKept(const QString& path, bool otherTagsWritten) {
-    const QString rest = otherTagsWritten
-                             ? QStringLiteral("ExifTool writes the other tags asked for.")
-                             : QStringLiteral("no other tag was asked for, so ExifTool does not run for it.");
+void RunLog::writeMakeAndModelKept(const QString& path, OtherTags others) {
     write(timeLine() + QStringLiteral("Make and Model not written : ") + path +
           QStringLiteral(" : raw converters and ExifTool read a camera raw file other than DNG by its own "
                          "Make and Model, so it keeps them; ") +
-          rest + u'\n');
+          otherTagsNote(others) + u'\n');
+}
+
+void RunLog::writeRawTagsKept(const QString& path, const QList<RawFileTag>& tags, OtherTags others) {
+    write(timeLine() + QStringLiteral("Raw tags not written : ") + path +
+          QStringLiteral(" : raw converters recognise, decode and preview a camera raw file other than DNG "
+                         "by its own ") +
+          tagsWithReasons(tags) + QStringLiteral(", so it keeps them; ") + otherTagsNote(others) + u'\n');
 }
 
 void RunLog::writeOutcome(int exitCode, const QString& output) {

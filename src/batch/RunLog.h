@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchForm.h"
+#include "batch/RawFileTags.h"
 #include "platform/Exceptions.h"
 #include "platform/SharedLogFile.h"
 
@@ -22,14 +23,19 @@ class RunLogFailure : public platform::IOException {
     QString unloggedNote;
 };
 
+// Whether ExifTool writes the other tags asked for into a camera raw file that keeps some, or no other
+// tag was asked for and ExifTool does not run for it.
+enum class OtherTags { Written, NoneAsked };
+
 // The run log "kst.log" in the preferences folder, made anew for every run that passed its checks and
 // has a file listed. Each ExifTool write adds four lines: the local date and time, "shellCmd : " with
 // the command, "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a
 // listed file that is gone or no longer a regular file at its turn, a camera raw file that a removal
-// of tags passes over, or one that keeps its Make and Model, adds two (before ExifTool's four, when
-// ExifTool writes its other tags). Every record goes to the file at once, so the log stays
-// readable after a crash. A run in another window that still writes the log keeps it: this run then
-// adds its records after a line that says so, and the two runs' records may alternate.
+// of tags passes over, or one that keeps its Make and Model or other tags by which raw converters read
+// it, adds two for each (before ExifTool's four, when ExifTool writes its other tags). Every record goes to
+// the file at once, so the log stays readable after a crash. A run in another window that still writes the
+// log keeps it: this run then adds its records after a line that says so, and the two runs' records may
+// alternate.
 class RunLog {
   public:
     static QString path();
@@ -53,7 +59,10 @@ class RunLog {
     void writeRawNotStripped(const QString& path, RemovalChoice removal);
     // The same for a camera raw file that keeps its Make and Model: "Make and Model not written : "
     // with its path, why, and whether ExifTool writes the file's other tags.
-    void writeMakeAndModelKept(const QString& path, bool otherTagsWritten);
+    void writeMakeAndModelKept(const QString& path, OtherTags others);
+    // The same for a camera raw file that keeps other tags by which raw converters read it: "Raw tags
+    // not written : " with its path, each tag with why, and whether ExifTool writes its other tags.
+    void writeRawTagsKept(const QString& path, const QList<RawFileTag>& tags, OtherTags others);
     void close();
 
   private:

@@ -3,19 +3,21 @@
 #include "batch/AppendedKeywords.h"
 #include "batch/IptcCharset.h"
 #include "batch/ListedFile.h"
-#include "batch/RawCameraArguments.h"
 #include "batch/TextArguments.h"
-#include "texts/MediaFileTypes.h"
 
 namespace batch {
 
 bool wroteFile(FileOutcome outcome) {
-    return outcome == FileOutcome::Written || outcome == FileOutcome::WrittenWithoutMakeAndModel;
+    return outcome == FileOutcome::Written || outcome == FileOutcome::WrittenWithTagsHeldBack;
 }
 
-bool keptMakeAndModel(FileOutcome outcome) {
-    return outcome == FileOutcome::WrittenWithoutMakeAndModel ||
-           outcome == FileOutcome::OnlyMakeAndModelAsked;
+bool leftAloneByPasses(FileOutcome outcome) {
+    return outcome == FileOutcome::Failed || outcome == FileOutcome::RawFilePassedOver;
+}
+
+bool keptRawFileTags(FileOutcome outcome) {
+    return outcome == FileOutcome::WrittenWithTagsHeldBack || outcome == FileOutcome::OnlyHeldBackTagsAsked ||
+           outcome == FileOutcome::RawFilePassedOver;
 }
 
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
@@ -41,21 +43,31 @@ QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const
     return exiftoolArguments(options, fileRun, file, entry);
 }
 
-FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
+FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RawFileKeeps& keeps,
                             FileArguments file, bool movie, FileRunner& runner) {
     if (entryState(entry) != EntryState::RegularFile)
         return FileOutcome::Skipped;
-    const std::optional<RunArguments> rawRun =
-        MediaFileTypes::isProprietaryRawFile(entry) ? withoutMakeAndModel(run) : std::nullopt;
+    if (keeps.passedOver) {
+        runner.logRawNotStripped(commandPath(entry), form.removeData);
+        return FileOutcome::RawFilePassedOver;
+    }
     const QStringList arguments =
-        writeArgumentsFor(entry, form, rawRun ? *rawRun : run, std::move(file), movie, runner.iptcStorage());
-    if (rawRun)
-        runner.logMakeAndModelKept(commandPath(entry), !arguments.isEmpty());
+        writeArgumentsFor(entry, form, keeps.run, std::move(file), movie, runner.iptcStorage());
+    const bool heldBack = !keeps.heldBack.isEmpty();
+    if (heldBack)
+        runner.logTagsHeldBack(commandPath(entry), keeps.heldBack,
+                               arguments.isEmpty() ? OtherTags::NoneAsked : OtherTags::Written);
     if (arguments.isEmpty())
-        return rawRun ? FileOutcome::OnlyMakeAndModelAsked : FileOutcome::NothingToWrite;
+        return heldBack ? FileOutcome::OnlyHeldBackTagsAsked : FileOutcome::NothingToWrite;
     if (!runner.write(arguments))
         return FileOutcome::Failed;
-    return rawRun ? FileOutcome::WrittenWithoutMakeAndModel : FileOutcome::Written;
+    return heldBack ? FileOutcome::WrittenWithTagsHeldBack : FileOutcome::Written;
+}
+
+FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
+                            FileArguments file, bool movie, FileRunner& runner) {
+    return writeListedFile(entry, form, rawFileKeeps(entry, form.removeData, run), std::move(file), movie,
+                           runner);
 }
 
 } // namespace batch

@@ -3,6 +3,7 @@
 #include "batch/BatchForm.h"
 #include "batch/ExiftoolCommand.h"
 #include "batch/FileRunner.h"
+#include "batch/RawFileRule.h"
 #include "batch/RunArguments.h"
 
 namespace batch {
@@ -12,17 +13,22 @@ enum class FileOutcome {
     NothingToWrite, // no argument group for this file: nothing logged
     Written,        // ExifTool succeeded: the file counts as changed
     Failed,         // ExifTool failed or could not start: logged only
-    // A camera raw file that kept its Make and Model (logged), and so counts as failed; the rest of
-    // the run treats it as the file that ExifTool wrote its other tags into, or as one with nothing
-    // to write.
-    WrittenWithoutMakeAndModel,
-    OnlyMakeAndModelAsked,
+    // A camera raw file that kept tags the run asked to write (logged); the rest of the run treats it
+    // as the file that ExifTool wrote its other tags into, or as one with nothing to write.
+    WrittenWithTagsHeldBack,
+    OnlyHeldBackTagsAsked,
+    // A camera raw file that a removal of tags passed over (logged): left as it was, and the passes
+    // after the writes leave its name and dates alone too.
+    RawFilePassedOver,
 };
 
 // Whether ExifTool wrote the file.
 bool wroteFile(FileOutcome outcome);
-// Whether the file keeps its own Make and Model, which the run asked to write.
-bool keptMakeAndModel(FileOutcome outcome);
+// Whether the passes after the writes leave the file's name and dates alone: its write failed, it was
+// gone or refused, or a removal passed over it.
+bool leftAloneByPasses(FileOutcome outcome);
+// Whether the file kept what a camera raw file must keep of what the run asked.
+bool keptRawFileTags(FileOutcome outcome);
 
 // The write command's arguments for one listed file, after its date source gave the file's date,
 // burst and side-car groups: adds the file-name arguments (in removal mode every per-file group but
@@ -32,8 +38,12 @@ bool keptMakeAndModel(FileOutcome outcome);
 QStringList writeArgumentsFor(const QString& entry, const BatchForm& form, const RunArguments& run,
                               FileArguments file, bool movie, IptcStorageReader& iptcStorage);
 
-// One listed file's write: a regular file with something to write goes to ExifTool. A camera maker's
-// raw file is given no Make and no Model, which is logged before its other tags are written.
+// One listed file's write, with what the raw rules keep back from it: a regular file with something to
+// write goes to ExifTool. A camera maker's raw file that a removal passes over, or that keeps tags the
+// run asked for, is logged before its other tags (if any) are written.
+FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RawFileKeeps& keeps,
+                            FileArguments file, bool movie, FileRunner& runner);
+// The same with the run's groups, to which the raw rules are applied here.
 FileOutcome writeListedFile(const QString& entry, const BatchForm& form, const RunArguments& run,
                             FileArguments file, bool movie, FileRunner& runner);
 

@@ -78,7 +78,7 @@ bool MediaFileTypes::isMovieFile(const QString& path) {
     return FileTypeRegistry::TypeNameOf(path).startsWith(QStringLiteral("video"));
 }
 
-bool MediaFileTypes::isProprietaryRawFile(const QString& path) {
+bool MediaFileTypes::isMakersRawFile(const QString& path) {
     static const QStringList makersRawTypes = [] {
         QStringList names;
 #define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \

@@ -6,10 +6,10 @@
 #include <QString>
 #include <memory>
 
-// Which kind of camera raw format a media file type is. A camera maker's own raw file holds in its
-// metadata what raw converters and ExifTool need to read its picture and maker notes; the open DNG
-// describes its picture in tags of its own.
-enum class RawKind { None, Open, Makers };
+// Whether a media file type is a camera maker's own raw format. Such a file holds in its metadata what
+// raw converters and ExifTool need to read its picture and maker notes; the open DNG describes its
+// picture in tags of its own and counts as none.
+enum class RawKind { None, Makers };
 
 // The media file types that Kestrola accepts, built once at start and registered by name.
 class MediaFileTypes {
@@ -29,7 +29,7 @@ class MediaFileTypes {
     static bool isMovieFile(const QString& path);
     // Whether a file is of a type that the table marks as a camera maker's own raw format (any
     // accepted raw type but DNG).
-    static bool isProprietaryRawFile(const QString& path);
+    static bool isMakersRawFile(const QString& path);
 
     // One accessor per type; each returns the same instance at every call, or nullptr before the build.
 #define KST_MEDIA_TYPE(accessor, name, extensions, macType, macCreator, uti, rawKind)                        \

@@ -3,7 +3,7 @@
 #include "batch/GeotagArguments.h"
 #include "batch/KeywordArguments.h"
 #include "batch/OwnTagArguments.h"
-#include "batch/RawCameraArguments.h"
+#include "batch/RawFileArguments.h"
 #include "batch/TextArguments.h"
 
 #include <QLocale>
@@ -150,7 +150,7 @@ TEST(RawCameraArguments, MakeAndModelInEveryFormAreLeftOutAndEveryOtherTagStays)
                       "-Keywords+=Model",
                       "-XMP-dc:Title=-Make=L"};
 
-    const std::optional<RunArguments> kept = withoutMakeAndModel(run);
+    const std::optional<RunArguments> kept = withoutRawFileTags(run);
 
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->ownTagArgs,
@@ -165,12 +165,12 @@ TEST(RawCameraArguments, MakeAndModelInEveryFormAreLeftOutAndEveryOtherTagStays)
 
     form.CameraMake.clear();
     form.CameraModel.clear();
-    EXPECT_FALSE(withoutMakeAndModel(buildRunArguments(form))) << "nothing to leave out";
+    EXPECT_FALSE(withoutRawFileTags(buildRunArguments(form))) << "nothing to leave out";
     RunArguments ownRowOnly = buildRunArguments(form);
     ownRowOnly.ownTagArgs = {"-Model=M"};
-    ASSERT_TRUE(withoutMakeAndModel(ownRowOnly));
-    EXPECT_EQ(withoutMakeAndModel(ownRowOnly)->metaArgs, ownRowOnly.metaArgs);
-    EXPECT_TRUE(withoutMakeAndModel(ownRowOnly)->ownTagArgs.isEmpty());
+    ASSERT_TRUE(withoutRawFileTags(ownRowOnly));
+    EXPECT_EQ(withoutRawFileTags(ownRowOnly)->metaArgs, ownRowOnly.metaArgs);
+    EXPECT_TRUE(withoutRawFileTags(ownRowOnly)->ownTagArgs.isEmpty());
 }
 
 TEST(KeywordArguments, ReplaceAppendRemoveAndNothing) {

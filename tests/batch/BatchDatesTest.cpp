@@ -493,7 +493,7 @@ TEST_F(BatchDates, ARenamedFileGetsItsFileDateUnderItsNewNameShiftedOnce) {
     EXPECT_EQ(modified(renamed), "2024-05-12 15:30:22");
 }
 
-// A camera raw file keeps its Make and Model and so counts as failed, but its other tags are written,
+// A camera raw file keeps its Make and Model, which the end line tells, but its other tags are written,
 // and it is renamed and gets its file date as any written file.
 TEST_F(BatchDates, ACameraRawFileThatKeptItsMakeAndModelIsRenamedAndGetsItsFileDate) {
     const QString raf = folder + "/DSCF0001.RAF";
@@ -512,8 +512,8 @@ TEST_F(BatchDates, ACameraRawFileThatKeptItsMakeAndModelIsRenamedAndGetsItsFileD
     EXPECT_EQ(tags.value("IFD0:Make"), "FUJIFILM");
     EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
     EXPECT_EQ(modified(renamed), "2023-05-12 14:30:22");
-    EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 1 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed. 1 of them kept what a camera "
+                                        "raw file must keep; see the log: ~/.config/kst.log");
 }
 
 TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {

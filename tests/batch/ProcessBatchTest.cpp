@@ -17,6 +17,7 @@
 #include "support/ExiftoolReadBack.h"
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
+#include "support/RawReadings.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestEnvironment.h"
 #include "support/TinyDng.h"
@@ -604,30 +605,18 @@ TEST_F(ProcessBatch, RunWithNothingToWriteTouchesNoFileAndReportsNothing) {
     expectRunEnded();
 }
 
-namespace {
-
-// The camera that dcraw finds in a raw file ("Fujifilm X100"), empty when it cannot decode the file.
-QString rawCamera(const QString& path) {
-    QProcess dcraw;
-    dcraw.start(QStringLiteral("dcraw"), {QStringLiteral("-i"), QStringLiteral("-v"), path});
-    if (!dcraw.waitForFinished(30000) || dcraw.exitCode() != 0)
-        return {};
-    const QRegularExpression camera(QStringLiteral("^Camera: (.*)$"), QRegularExpression::MultilineOption);
-    return camera.match(QString::fromUtf8(dcraw.readAllStandardOutput())).captured(1);
-}
-
-} // namespace
+using raw_readings::dcrawCamera;
 
 // ExifTool warns never to strip a maker's raw file: the raw tools find the camera in the metadata
 // that a removal takes away. In both removal modes the RAF keeps its bytes and its date, the log says
-// why, and it counts as failed, while the JPEG and the DNG of the same run are stripped. Without a
-// removal the RAF is written as any file.
+// why, and the end line counts it apart from failed files, while the JPEG and the DNG of the same run are
+// stripped. Without a removal the RAF is written as any file.
 TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) {
     const QString stripped = folder + "/stripped by ExifTool.raf";
     ASSERT_TRUE(tinyraf::write(stripped));
-    ASSERT_EQ(rawCamera(stripped), "Fujifilm X100");
+    ASSERT_EQ(dcrawCamera(stripped), "Fujifilm X100");
     ASSERT_TRUE(exiftool_readback::writeTags(stripped, {"-all="}));
-    ASSERT_EQ(rawCamera(stripped), "") << "the fixture shows what a removal does to a raw file";
+    ASSERT_EQ(dcrawCamera(stripped), "") << "the fixture shows what a removal does to a raw file";
 
     for (const int removal : {1, 2}) {
         SCOPED_TRACE(removal);
@@ -646,7 +635,7 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
         pressProcess();
 
         EXPECT_EQ(fingerprint(raf), before);
-        EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
+        EXPECT_EQ(dcrawCamera(raf), "Fujifilm X100");
         const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({jpeg, dng});
         EXPECT_FALSE(tags.value(jpeg).contains("IFD0:Artist")); // a DNG keeps its first directory
         for (const QString& path : {jpeg, dng})
@@ -663,7 +652,8 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
         EXPECT_EQ(lines.filter("Shell error : 0").size(), 2);
         EXPECT_EQ(
             window->ProcInfo->text(),
-            "Processing finished. 3 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+            "Processing finished. 3 file(s) processed. 1 of them kept what a camera raw file must keep; see "
+            "the log: ~/.config/kst.log");
         expectListEmptied();
     }
 
@@ -674,14 +664,15 @@ TEST_F(ProcessBatch, ARemovalLeavesACameraRawFileAsItWasAndStripsTheOtherFiles) 
     window->EditArtist->setCurrentText(QStringLiteral("Ann"));
     pressProcess();
     EXPECT_EQ(exiftool_readback::readTags(raf).value("IFD0:Artist"), "Ann");
-    EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
+    EXPECT_EQ(dcrawCamera(raf), "Fujifilm X100");
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
 }
 
 // Raw converters and ExifTool tell a camera maker's raw file by its Make and Model, and ExifTool's FAQ
 // warns not to change them. A make and model from the Camera page or from own-tag rows go into the
 // JPEG and the DNG (whose camera the raw tools then name so) but not into the RAF, which gets the other
-// tags as they do; its log record, before ExifTool's, says why, and it counts as failed.
+// tags as they do; its log record, before ExifTool's, says why, and the end line counts it apart from
+// failed files.
 TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
     struct Case {
         const char* name;
@@ -719,8 +710,8 @@ TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
 
         pressProcess();
 
-        EXPECT_EQ(rawCamera(raf), "Fujifilm X100");
-        EXPECT_EQ(rawCamera(dng), "TypedMake TypedModel");
+        EXPECT_EQ(dcrawCamera(raf), "Fujifilm X100");
+        EXPECT_EQ(dcrawCamera(dng), "TypedMake TypedModel");
         const QHash<QString, QJsonObject> tags = exiftool_readback::readTagsOfFiles({raf, jpeg, dng});
         EXPECT_EQ(tags.value(raf).value("IFD0:Make"), "FUJIFILM");
         EXPECT_EQ(tags.value(raf).value("IFD0:Model"), "FinePix X100");
@@ -746,9 +737,8 @@ TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
                     lines[7].endsWith(platform::Shell::quoteArgument(raf)))
             << lines[7].toStdString();
         EXPECT_EQ(lines.filter("Shell error : 0").size(), 3);
-        EXPECT_EQ(
-            window->ProcInfo->text(),
-            "Processing finished. 3 file(s) processed. 1 of them failed; see the log: ~/.config/kst.log");
+        EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 3 file(s) processed. 1 of them kept what a "
+                                            "camera raw file must keep; see the log: ~/.config/kst.log");
         expectListEmptied();
         window->EditOwnTags->clear();
         for (ComboBox* field : {window->CameraMake, window->CameraModel, window->LensMake})
@@ -757,7 +747,8 @@ TEST_F(ProcessBatch, ACameraRawFileKeepsItsMakeAndModelAndGetsTheOtherTags) {
 }
 
 // A camera raw file for which nothing but its Make and Model is asked is not given to ExifTool: it
-// keeps its bytes and its date, and counts as failed, with a record that says so.
+// keeps its bytes and its date, with a record that says so, and the end line counts it apart from failed
+// files.
 TEST_F(ProcessBatch, ACameraRawFileAskedForNothingButMakeAndModelIsLeftAsItWas) {
     // The raw picture under the names of several makers' raw types: the type is judged by the name.
     QStringList raws;
@@ -794,15 +785,15 @@ TEST_F(ProcessBatch, ACameraRawFileAskedForNothingButMakeAndModelIsLeftAsItWas) 
     EXPECT_EQ(records, expected);
     EXPECT_TRUE(lines[2 * raws.size() + 1].endsWith(platform::Shell::quoteArgument(jpeg)));
     EXPECT_EQ(window->ProcInfo->text(),
-              QStringLiteral("Processing finished. %1 file(s) processed. %2 of them failed; see the log: "
-                             "~/.config/kst.log")
+              QStringLiteral("Processing finished. %1 file(s) processed. %2 of them kept what a camera raw "
+                             "file must keep; see the log: ~/.config/kst.log")
                   .arg(raws.size() + 1)
                   .arg(raws.size()));
     expectListEmptied();
 }
 
 // Two names of one raw file (hard links), written in place: ExifTool writes it once, and each name
-// keeps the make and model, says so in the log and counts as failed.
+// keeps the make and model, says so in the log and is counted in the end line.
 TEST_F(ProcessBatch, EachNameOfARawFileWrittenOnceTellsThatItKeptItsMakeAndModel) {
     QDir(folder).mkdir("b");
     const QString raf = folder + "/a.raf";
@@ -826,7 +817,8 @@ TEST_F(ProcessBatch, EachNameOfARawFileWrittenOnceTellsThatItKeptItsMakeAndModel
     EXPECT_TRUE(
         lines[7].startsWith("Make and Model not written : " + platform::Shell::quoteArgument(rafAgain)));
     EXPECT_EQ(window->ProcInfo->text(),
-              "Processing finished. 2 file(s) processed. 2 of them failed; see the log: ~/.config/kst.log");
+              "Processing finished. 2 file(s) processed. 2 of them kept what a camera "
+              "raw file must keep; see the log: ~/.config/kst.log");
 }
 
 TEST_F(ProcessBatch, RunWithOnlyOwnTagsWritesThem) {

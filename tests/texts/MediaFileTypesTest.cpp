@@ -96,10 +96,10 @@ TEST_F(MediaFileTypesTest, EveryAcceptedRawTypeButDngIsAMakersRawFile) {
                           "a.nrw", "a.ptx",          "a.r3d",         "a.raf", "a.RW2", "a.rwl", "a.srw",
                           "a.x3f", "a.raf_original", "a.nef_original"};
     for (const QString& name : raw)
-        EXPECT_TRUE(MediaFileTypes::isProprietaryRawFile("/photos/" + name)) << name.toStdString();
+        EXPECT_TRUE(MediaFileTypes::isMakersRawFile("/photos/" + name)) << name.toStdString();
     for (const char* name : {"a.dng", "a.DNG_original", "a.jpg", "a.tif", "a.png", "a.psd", "a.mp4", "a.thm",
                              "a.vrd", "a.xmp", "a.raf.jpg", "raf", "a.rafx"})
-        EXPECT_FALSE(MediaFileTypes::isProprietaryRawFile(QStringLiteral("/photos/") + name)) << name;
+        EXPECT_FALSE(MediaFileTypes::isMakersRawFile(QStringLiteral("/photos/") + name)) << name;
 }
 
 TEST_F(MediaFileTypesTest, TheDropFilterAcceptsOnlyTheTypesItNames) {
