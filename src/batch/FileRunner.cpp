@@ -114,6 +114,10 @@ void FileRunner::logMakeAndModelKept(const QString& path, bool otherTagsWritten)
     m_log.writeMakeAndModelKept(platform::Shell::quoteArgument(path), otherTagsWritten);
 }
 
+void FileRunner::logMovieHeaderKept(const QString& path, const MovieHeaderKept& kept) {
+    m_log.writeMovieHeaderKept(platform::Shell::quoteArgument(path), kept);
+}
+
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/IptcStorage.h"
+#include "batch/MovieHeaderReader.h"
 #include "batch/RunLog.h"
 #include "platform/FileStamp.h"
 #include "platform/Shell.h"
@@ -35,11 +36,15 @@ class FileRunner {
     void logRawNotStripped(const QString& path, RemovalChoice removal);
     // A camera raw file that keeps its Make and Model; before ExifTool writes its other tags, if any.
     void logMakeAndModelKept(const QString& path, bool otherTagsWritten);
+    // A movie whose date its header cannot hold; before ExifTool writes its other dates.
+    void logMovieHeaderKept(const QString& path, const MovieHeaderKept& kept);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }
     // How the run's files store their IPTC text, read through the run's shell.
     IptcStorageReader& iptcStorage() { return m_iptcStorage; }
+    // The header dates of the run's movies, read through the run's shell.
+    MovieHeaderReader& movieHeaders() { return m_movieHeaders; }
 
   private:
     struct FileBeforeWrite {
@@ -55,6 +60,7 @@ class FileRunner {
     RunLog& m_log;
     platform::Shell m_shell;
     IptcStorageReader m_iptcStorage{m_exiftool, m_shell};
+    MovieHeaderReader m_movieHeaders{m_exiftool, m_shell};
 };
 
 } // namespace batch
