@@ -12,6 +12,8 @@
 #include "platform/FileTimes.h"
 #include "platform/Shell.h"
 
+#include <QFileInfo>
+
 namespace batch {
 
 namespace {
@@ -27,14 +29,14 @@ bool setFileTime(const QString& entry, const QDateTime& moment,
                  const std::optional<std::filesystem::file_time_type>& before, RunLog* log) {
     if (!platform::setModificationTime(entry, moment))
         return false;
-    const auto kept = platform::modificationTime(entry);
-    if (kept && platform::toDateTime(*kept).toSecsSinceEpoch() == moment.toSecsSinceEpoch())
+    // Read as Qt reads it: the standard library's file clock cannot show a time past 2262.
+    const QDateTime kept = QFileInfo(entry).lastModified();
+    if (kept.toSecsSinceEpoch() == moment.toSecsSinceEpoch())
         return true;
     if (before)
         platform::restoreModificationTime(entry, *before);
     if (log)
-        log->writeFileTimeNotHeld(platform::Shell::quoteArgument(commandPath(entry)), moment,
-                                  kept ? platform::toDateTime(*kept) : QDateTime());
+        log->writeFileTimeNotHeld(platform::Shell::quoteArgument(commandPath(entry)), moment, kept);
     return false;
 }
 

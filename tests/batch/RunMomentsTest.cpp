@@ -345,6 +345,8 @@ TEST_F(RunMoments, AFileTimeTheFileSystemCannotHoldIsToldInTheLog) {
     }
     EXPECT_EQ(QFileInfo(far).lastModified(), before);
     ASSERT_EQ(notSet.size(), 1);
-    EXPECT_TRUE(notSet[0].contains("far.jpg") && notSet[0].contains("cannot hold 9999-12-31 23:59:30"))
+    const QString keptInstead = QFileInfo(probe).lastModified().toString("yyyy-MM-dd HH:mm:ss");
+    EXPECT_TRUE(notSet[0].contains("far.jpg") &&
+                notSet[0].contains("cannot hold 9999-12-31 23:59:30 (it kept " + keptInstead + " instead)"))
         << notSet[0].toStdString();
 }
