@@ -48,9 +48,12 @@ std::optional<QString> BatchRun::runSteps() {
     try {
         anyChanged = writeFiles(run, listedCount);
     } catch (const RunLogFailure& failure) {
+        m_log.reset();
         return stopAfterLogFailure(failure, listedCount);
     }
     anyChanged = runPasses() || anyChanged;
+    if (m_log) // the file-date pass may have told it of a file time it could not set
+        m_log->close();
     if (anyChanged || !m_failed.isEmpty() || !m_keptRawFileTags.isEmpty())
         reportEnd(listedCount);
     m_host.clearFileList();
@@ -72,14 +75,15 @@ bool BatchRun::writeFiles(const RunArguments& run, qsizetype listedCount) {
     const QStringList listed = m_host.files().mid(0, listedCount);
     if (std::all_of(listed.begin(), listed.end(), [](const QString& entry) { return entry.isEmpty(); }))
         return false;
-    RunLog log;
+    RunLog& log = m_log.emplace();
     FileRunner runner(m_form.pathToExiftool, log);
-    runner.iptcStorage().expect(listedRegularFiles(listedCount));
+    const QStringList regularFiles = listedRegularFiles(listedCount);
+    runner.iptcStorage().expect(regularFiles);
+    runner.movieHeaders().expect(regularFiles);
     for (qsizetype index = 0; index < listedCount; ++index) {
         m_turn = index;
         noteOutcome(index, writeEntry(index, run, runner));
     }
-    log.close();
     return !m_written.isEmpty();
 }
 
@@ -133,12 +137,15 @@ FileOutcome BatchRun::writeEntry(qsizetype index, const RunArguments& run, FileR
     FileArguments file;
     takeFileDate(index, entry, runner.shell(), file);
     if (m_form.removeData == RemovalChoice::None)
-        addDateArguments(fileType, file);
+        addDateArguments(entry, fileType, runner.movieHeaders(), file);
     const QStringList dateArgs = file.dateArgs;
+    const std::optional<QDateTime> dateMoment = file.dateMoment;
+    if (file.movieHeaderKept)
+        runner.logMovieHeaderKept(commandPath(entry), *file.movieHeaderKept);
     const FileOutcome outcome =
         writeListedFile(entry, m_form, keeps, std::move(file), isMovieType(fileType), runner);
     if (wroteFile(outcome)) {
-        m_dates.noteWritten(index, dateArgs);
+        m_dates.noteWritten(index, dateArgs, dateMoment);
         m_writtenFiles.note(index, entry);
         if (!keeps.heldBack.isEmpty())
             m_heldBackTags.insert(index, keeps.heldBack);

@@ -6,6 +6,7 @@
 #include "batch/FileTimesBeforeRun.h"
 #include "batch/RawFileTags.h"
 #include "batch/RunArguments.h"
+#include "batch/RunLog.h"
 #include "batch/WriteListedFile.h"
 #include "batch/WrittenFiles.h"
 
@@ -23,8 +24,8 @@ namespace batch {
 class BatchHost;
 class BatchView;
 class FileRunner;
+class MovieHeaderReader;
 class RunGuard;
-class RunLogFailure;
 
 // One batch run: checks the form that the view hands over, then writes every listed file that
 // exists and has something to write through ExifTool, logging each write and each listed file that
@@ -54,8 +55,11 @@ class BatchRun {
     // shell, for reading the file's own tags. Notes the file's modification time before its write.
     virtual void takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,
                               FileArguments& file);
-    // fileType: the file's type name, lower-cased (movies get their own date tags).
-    virtual void addDateArguments(const QString& fileType, FileArguments& file);
+    // fileType: the file's type name, lower-cased (movies get their own date tags). A shift that
+    // would carry a movie's header date out of the years the header holds leaves the header alone:
+    // movieHeaders reads the header dates.
+    virtual void addDateArguments(const QString& entry, const QString& fileType,
+                                  MovieHeaderReader& movieHeaders, FileArguments& file);
     // True when a file was renamed or got a file date.
     virtual bool renameFiles();
     virtual bool setFileDates();
@@ -98,6 +102,8 @@ class BatchRun {
     // no date but the file system's.
     QStringList withOwnFileDate(qsizetype index, const QStringList& items) const;
 
+    // The run's log, open from the first write to the end of the passes.
+    std::optional<RunLog> m_log;
     // The list indexes of the files whose write failed, that were gone or no regular file at their
     // turn, or that a removal passed over; the passes after the writes leave their names and dates alone.
     QSet<qsizetype> m_failed;

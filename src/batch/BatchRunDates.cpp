@@ -6,10 +6,13 @@
 #include "batch/FileDates.h"
 #include "batch/ListedFile.h"
 #include "batch/LocalDates.h"
+#include "batch/MovieHeaderReader.h"
 #include "batch/TagDump.h"
 #include "platform/EventYield.h"
 #include "platform/FileTimes.h"
 #include "platform/Shell.h"
+
+#include <QFileInfo>
 
 namespace batch {
 
@@ -19,22 +22,40 @@ bool readsSetToRowPerFile(DateSourceChoice useDate) {
     return useDate == DateSourceChoice::FileName || useDate == DateSourceChoice::FolderNames;
 }
 
+// Sets the file's modification time to the moment. A file system that keeps another time instead
+// (ext4 keeps no year past 2446) is told in the log, and the file gets its time from before the run
+// (before) back. True when the moment was set.
+bool setFileTime(const QString& entry, const QDateTime& moment,
+                 const std::optional<std::filesystem::file_time_type>& before, RunLog* log) {
+    if (!platform::setModificationTime(entry, moment))
+        return false;
+    // Read as Qt reads it: the standard library's file clock cannot show a time past 2262.
+    const QDateTime kept = QFileInfo(entry).lastModified();
+    if (kept.toSecsSinceEpoch() == moment.toSecsSinceEpoch())
+        return true;
+    if (before)
+        platform::restoreModificationTime(entry, *before);
+    if (log)
+        log->writeFileTimeNotHeld(platform::Shell::quoteArgument(commandPath(entry)), moment, kept);
+    return false;
+}
+
 // The file's own time from before the run, moved by the shift, when its tags hold no date but the
 // file system's.
-bool setOwnFileDate(const QString& entry, std::filesystem::file_time_type before, qint64 shift) {
+bool setOwnFileDate(const QString& entry, std::filesystem::file_time_type before, qint64 shift, RunLog* log) {
     if (shift == 0)
         return platform::restoreModificationTime(entry, before);
     const std::optional<QDateTime> date = localdates::addSeconds(platform::toDateTime(before), shift);
-    return date && platform::setModificationTime(entry, *date);
+    return date && setFileTime(entry, *date, before, log);
 }
 
 // The date of the file's tags. A date that gives no file date, such as one before 1970, is passed
 // over: the file keeps the time it had before the run (before), which the run's write may have
 // moved. True when a date was set.
 bool setTagFileDate(const QString& entry, const std::optional<QDateTime>& date,
-                    const std::optional<std::filesystem::file_time_type>& before) {
+                    const std::optional<std::filesystem::file_time_type>& before, RunLog* log) {
     if (date)
-        return platform::setModificationTime(entry, *date);
+        return setFileTime(entry, *date, before, log);
     if (before)
         platform::restoreModificationTime(entry, *before);
     return false;
@@ -57,14 +78,25 @@ void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::She
     if (readsSetToRowPerFile(m_form.useDate))
         m_view.readSetToRow(m_form);
     const TagReader readTag = [this, index, &shell](const QString& tagName) {
-        return m_host.readTags(&shell, index, tagName).value(0);
+        const QString value = m_host.readTags(&shell, index, tagName).value(0);
+        return TagReading{value, tagdump::statedOffsetOf(m_host.lastTagDump(), tagName)};
     };
     if (m_dates.takeFileDate(m_form, entry, readTag, file))
         m_host.setFixedShift(0);
 }
 
-void BatchRun::addDateArguments(const QString& fileType, FileArguments& file) {
-    m_dates.addArguments(m_form, isMovieType(fileType), file);
+void BatchRun::addDateArguments(const QString& entry, const QString& fileType,
+                                MovieHeaderReader& movieHeaders, FileArguments& file) {
+    const bool movie = isMovieType(fileType);
+    m_dates.addArguments(m_form, movie, file);
+    const std::optional<qint64> shift = m_dates.fixedShift();
+    // The header's dates are shifted only with the create dates.
+    if (!movie || !shift || !shiftedDateTags(file.dateArgs).contains(QStringLiteral("trackcreatedate")))
+        return;
+    if (const std::optional<QString> date = movieHeaders.dateLeavingRange(commandPath(entry), *shift)) {
+        file.dateArgs = movieheader::withoutHeaderDates(file.dateArgs);
+        file.movieHeaderKept = MovieHeaderKept{*date, true};
+    }
 }
 
 // Linux keeps a file's creation (birth) date to itself: only the modification date is set.
@@ -85,8 +117,10 @@ bool BatchRun::setFileDates() {
         const qint64 shift =
             shiftStillDue(fileDateShift(), m_form.CheckBoxCreateDate, dateTag, m_dates.shiftedTags(index));
         const auto ownTime = ownTimeBeforeRun(index, dateTag);
-        if (ownTime ? setOwnFileDate(entry, *ownTime, shift)
-                    : setTagFileDate(entry, m_dates.fileDate(index, items, shift), m_timesBefore.at(index)))
+        RunLog* log = m_log ? &*m_log : nullptr;
+        if (ownTime ? setOwnFileDate(entry, *ownTime, shift, log)
+                    : setTagFileDate(entry, m_dates.fileDate(index, items, dateTag, shift),
+                                     m_timesBefore.at(index), log))
             changed = true;
     }
     return changed;

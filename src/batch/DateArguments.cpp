@@ -2,6 +2,8 @@
 
 #include "batch/ArgumentText.h"
 #include "batch/LocalDates.h"
+#include "batch/MomentTexts.h"
+#include "batch/MovieHeaderDates.h"
 
 #include <QRegularExpression>
 
@@ -16,13 +18,21 @@ const QStringList kMovieDateTags{QStringLiteral("-ContentCreateDate"), QStringLi
                                  QStringLiteral("-MediaCreateDate"),   QStringLiteral("-MediaModifyDate")};
 const QString kTimeOnlyTag = QStringLiteral("-timecreated");
 const QString kDateOnlyTag = QStringLiteral("-datecreated");
+const QString kOriginalTag = QStringLiteral("-datetimeoriginal");
 
-QString operatorFor(qint64 isStatic) {
-    if (isStatic < 0)
-        return QStringLiteral("-=");
-    if (isStatic > 0)
-        return QStringLiteral("+=");
-    return QStringLiteral("=");
+// The EXIF tag that holds the offset of each EXIF date that a run sets.
+QString exifOffsetTagOf(const QString& dateTag) {
+    if (dateTag == kOriginalTag)
+        return QStringLiteral("-OffsetTimeOriginal");
+    if (dateTag == QStringLiteral("-createdate"))
+        return QStringLiteral("-OffsetTimeDigitized");
+    if (dateTag == QStringLiteral("-modifydate"))
+        return QStringLiteral("-OffsetTime");
+    return {};
+}
+
+QString shiftOperatorFor(qint64 isStatic) {
+    return isStatic < 0 ? QStringLiteral("-=") : QStringLiteral("+=");
 }
 
 QString shiftText(const DateRows& rows) {
@@ -79,12 +89,39 @@ QStringList createdShiftArguments(const QString& tag, const QString& op, const Q
             copy("TimeCreated", "Composite:DateTimeCreated", sign + shift)};
 }
 
-// A time of day alone gets from ExifTool the offset in force today, the whole date the offset in
-// force on that date (and the date's own offset when it says one). IPTC's time and the XMP time of
-// that name take the time of day from it; a maker note's time of four numbers takes neither value.
-// A shift moves the time of day by the shift's time alone.
-QString createDateValue(const QString& tag, const QString& dateText, qint64 isStatic) {
-    return tag == kTimeOnlyTag && isStatic != 0 ? dateText.right(8) : dateText;
+// A file whose date is set gets the running date, which then moves on by the step. A movie date that
+// its header cannot hold leaves the header's dates alone.
+void addSetDate(RunDates& dates, bool createDate, bool movie, FileArguments& file) {
+    if (!dates.runningDate)
+        return;
+    const QDateTime moment = *dates.runningDate;
+    dates.dateText = localdates::exiftoolText(moment);
+    if (dates.intervalSeconds != 0) {
+        dates.runningDate = localdates::addSeconds(moment, dates.intervalSeconds);
+        if (!dates.runningDate)
+            dates.dateText.clear(); // stepped beyond the year 9999: no later file gets this date
+    }
+    file.dateArgs = setDateArguments(moment, createDate, movie);
+    file.dateMoment = moment;
+    if (movie && createDate && !movieheader::holds(moment)) {
+        file.dateArgs = movieheader::withoutHeaderDates(file.dateArgs);
+        file.movieHeaderKept = MovieHeaderKept{localdates::exiftoolText(moment), false};
+    }
+}
+
+// The lower-cased names, without their group, of the date tags that the arguments set or shift, with
+// the combined sub-second dates that show them.
+QStringList dateTagsAssigned(const QStringList& dateArgs, bool set) {
+    QStringList tags;
+    for (const QString& argument : dateArgs) {
+        const Assignment assignment = splitAssignment(argument);
+        const bool shifts = assignment.op == QStringLiteral("-=") || assignment.op == QStringLiteral("+=");
+        if (set ? assignment.op != QStringLiteral("=") : !shifts)
+            continue;
+        const QString tag = assignment.tag.section(u':', -1).toLower();
+        tags << tag << QStringLiteral("subsec") + tag;
+    }
+    return tags;
 }
 
 } // namespace
@@ -121,23 +158,38 @@ RunDates datesFromRows(const DateRows& rows, qint64 dateMode) {
     return dates;
 }
 
-QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createDate, bool movie) {
-    if (dateText.isEmpty())
-        return {};
-    const QString op = operatorFor(isStatic);
-    QStringList arguments{QStringLiteral("-datetimeoriginal") + op + dateText};
+QStringList setDateArguments(const QDateTime& moment, bool createDate, bool movie) {
+    const QString value = moments::exiftoolText(moment);
+    const QString offset = moments::offsetText(moment);
+    QStringList arguments;
+    for (const QString& tag :
+         createDate ? QStringList{kOriginalTag} + kCreateDateTags : QStringList{kOriginalTag}) {
+        arguments << tag + u'=' + value;
+        const QString offsetTag = exifOffsetTagOf(tag);
+        if (!movie && !offsetTag.isEmpty())
+            arguments << offsetTag + u'=' + offset;
+    }
+    if (movie && createDate)
+        for (const QString& tag : kMovieDateTags)
+            arguments << tag + u'=' + value;
+    return arguments;
+}
+
+QStringList shiftDateArguments(const QString& shiftText, qint64 isStatic, bool createDate, bool movie) {
+    const QString op = shiftOperatorFor(isStatic);
+    QStringList arguments{kOriginalTag + op + shiftText};
     if (!createDate)
         return arguments;
-    const bool shiftsIptcPair = isStatic != 0 && isShiftText(dateText);
+    const bool shiftsIptcPair = isShiftText(shiftText);
     for (const QString& tag : kCreateDateTags) {
         if (shiftsIptcPair && (tag == kTimeOnlyTag || tag == kDateOnlyTag))
-            arguments << createdShiftArguments(tag, op, dateText, movie);
+            arguments << createdShiftArguments(tag, op, shiftText, movie);
         else
-            arguments << tag + op + createDateValue(tag, dateText, isStatic);
+            arguments << tag + op + (tag == kTimeOnlyTag ? shiftText.right(8) : shiftText);
     }
     if (movie)
         for (const QString& tag : kMovieDateTags)
-            arguments << tag + op + dateText;
+            arguments << tag + op + shiftText;
     return arguments;
 }
 
@@ -161,14 +213,10 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
     if (!hasDate)
         return;
     if (!dates.dateText.isEmpty()) {
-        const bool stepping = dates.intervalSeconds != 0 && dates.runningDate;
-        if (stepping) {
-            dates.dateText = localdates::exiftoolText(*dates.runningDate);
-            dates.runningDate = localdates::addSeconds(*dates.runningDate, dates.intervalSeconds);
-        }
-        file.dateArgs = dateArguments(dates.dateText, dates.isStatic, createDate, movie);
-        if (stepping && !dates.runningDate)
-            dates.dateText.clear(); // stepped beyond the year 9999: no later file gets this date
+        if (dates.isStatic != 0)
+            file.dateArgs = shiftDateArguments(dates.dateText, dates.isStatic, createDate, movie);
+        else
+            addSetDate(dates, createDate, movie, file);
     }
     file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate);
     if (dates.isStatic == 0)
@@ -176,15 +224,11 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
 }
 
 QStringList shiftedDateTags(const QStringList& dateArgs) {
-    QStringList tags;
-    for (const QString& argument : dateArgs) {
-        const Assignment assignment = splitAssignment(argument);
-        if (assignment.op != QStringLiteral("-=") && assignment.op != QStringLiteral("+="))
-            continue;
-        const QString tag = assignment.tag.section(u':', -1).toLower(); // without its group
-        tags << tag << QStringLiteral("subsec") + tag;
-    }
-    return tags;
+    return dateTagsAssigned(dateArgs, false);
+}
+
+QStringList setDateTags(const QStringList& dateArgs) {
+    return dateTagsAssigned(dateArgs, true);
 }
 
 } // namespace batch

@@ -12,9 +12,11 @@ namespace batch {
 
 // The date values of a run that pass from file to file.
 struct RunDates {
-    // ExifTool's date ("2024:02:29 07:05:00") or shift ("::01 02:00:00"); empty: no date arguments.
+    // ExifTool's shift ("::01 02:00:00"), or the clock text of the date that is set ("2024:02:29
+    // 07:05:00"); empty: no date arguments.
     QString dateText;
-    // The date from which a stepping run takes each file's date, in local time.
+    // The moment that the next file's dates are set to, in the zone that gives its offset (see
+    // batch/MomentTexts.h); a stepping run moves it on from file to file in local time.
     std::optional<QDateTime> runningDate;
     qint64 intervalSeconds = 0; // the step from one file's date to the next
     qint64 burstNumber = 0;     // the number the next file gets
@@ -33,18 +35,27 @@ qint64 intervalSecondsOf(const DateRows& rows);
 // becomes isStatic when not zero). A new date that cannot be made gives no date text.
 RunDates datesFromRows(const DateRows& rows, qint64 dateMode);
 
-// A file's date arguments: DateTimeOriginal, with createDate the create, time, date and modify
-// dates too, and for a movie its QuickTime dates. "=" sets, "-=" and "+=" shift by isStatic's sign.
-// A date that is set goes whole to every tag, the time of day's too, so that a tag that holds an
-// offset gets the one in force on that date; dateText may end in an offset ("+00:00") of its own.
-QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createDate, bool movie);
+// A file's date arguments when its dates are set to the moment: DateTimeOriginal, with createDate the
+// create, time, date and modify dates too, and for a movie its QuickTime dates. Every date gets the
+// moment's clock text with its offset: a tag that holds an offset (IPTC's time of day, XMP, a movie's
+// content date) holds the moment's, an EXIF date keeps the clock text, and beside each EXIF date its
+// offset tag gets the offset (OffsetTimeOriginal, OffsetTimeDigitized, OffsetTime; not in a movie,
+// which holds no EXIF).
+QStringList setDateArguments(const QDateTime& moment, bool createDate, bool movie);
+
+// A file's date arguments when its dates are shifted: DateTimeOriginal, with createDate the create,
+// time, date and modify dates too, and for a movie its QuickTime dates, "-=" below 0 isStatic and
+// "+=" above. The offset tags stay as they are.
+QStringList shiftDateArguments(const QString& shiftText, qint64 isStatic, bool createDate, bool movie);
 
 // The burst numbering of a file: sequence, count and number, with createDate the sub-seconds too
 // (below 1000 only). Nothing when neither the number nor the step is above 0.
 QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate);
 
-// One file's date and burst arguments. A stepping run gives the file the running date and then
-// moves it on by the step; while dates are set the burst number moves on by the burst step.
+// One file's date and burst arguments. A file whose date is set gets the running date (its moment
+// goes with its arguments), which then moves on by the step; while dates are set the burst number
+// moves on by the burst step. A movie date that the movie's header cannot hold is not written into
+// the header's six dates.
 // hasDate: false when the file's own date source found no usable date for it; the file then gets
 // neither date nor burst arguments, and the burst number stays for the next file.
 void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
@@ -53,5 +64,7 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
 // The lower-cased names of the date tags that the arguments shift (not those they set), with the
 // combined sub-second dates that show them.
 QStringList shiftedDateTags(const QStringList& dateArgs);
+// The same of the date tags that the arguments set.
+QStringList setDateTags(const QStringList& dateArgs);
 
 } // namespace batch

@@ -3,6 +3,7 @@
 #include "batch/DateFieldChecks.h"
 #include "batch/FileDates.h"
 #include "batch/LocalDates.h"
+#include "batch/MomentTexts.h"
 #include "batch/NameDates.h"
 #include "batch/SidecarJson.h"
 #include "batch/SidecarName.h"
@@ -19,11 +20,17 @@ NameDefaults nameDefaults(const BatchForm& form) {
             readDateField(form.EditSubSecond).value};
 }
 
-// A tag's value as the file's date: ExifTool's date form, whatever followed the seconds dropped.
-QString tagDateText(QString value) {
-    value.replace(u'-', u':');
-    const auto parts = localdates::partsOfExiftoolText(value);
-    return parts ? localdates::exiftoolText(*parts) : QString();
+// A tag's date as the moment it names: its clock text (whatever followed the seconds dropped) at the
+// offset the file states for it, else in local time; none when the value is no date.
+std::optional<QDateTime> tagMoment(const TagReading& reading) {
+    if (reading.value == QStringLiteral("0"))
+        return std::nullopt; // the file lacks the tag
+    const auto parts = localdates::partsOfExiftoolText(QString(reading.value).replace(u'-', u':'));
+    if (!parts)
+        return std::nullopt;
+    if (reading.statedOffset)
+        return moments::atOffset(*parts, *reading.statedOffset);
+    return localdates::localDateTime(*parts);
 }
 
 } // namespace
@@ -49,15 +56,13 @@ void DateSteps::check(BatchForm& form, QString& checkMessages) {
 bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const TagReader& readTag,
                              FileArguments& file) {
     m_fileHasDate = true;
-    m_sidecarMoment.reset();
     switch (m_source) {
     case DateSourceChoice::BirthTime:
     case DateSourceChoice::ModifyTime: {
         const QFileInfo info(entry);
-        m_dates.dateText = fileSystemDateText(m_source == DateSourceChoice::BirthTime ? info.birthTime()
-                                                                                      : info.lastModified());
+        setDate(fileSystemMoment(m_source == DateSourceChoice::BirthTime ? info.birthTime()
+                                                                         : info.lastModified()));
         m_dates.burstNumber = 0;
-        m_dates.isStatic = 0;
         return true;
     }
     case DateSourceChoice::FileName:
@@ -70,18 +75,8 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
         m_fileHasDate = reading && takeNameDate(m_dates, *reading, nameDefaults(form));
         return m_fileHasDate;
     }
-    case DateSourceChoice::Tag: {
-        // A file that lacks the tag ("0") gets no date, as one whose tag holds no date.
-        const QString value = readTag(form.EditEXIFdate);
-        const QString dateText = value == QStringLiteral("0") ? QString() : tagDateText(value);
-        m_fileHasDate = !dateText.isEmpty();
-        if (!m_fileHasDate)
-            return false;
-        m_dates.dateText = dateText;
-        m_dates.burstNumber = 0;
-        m_dates.isStatic = 0;
-        return true;
-    }
+    case DateSourceChoice::Tag:
+        return takeTagDate(form.EditEXIFdate, readTag);
     case DateSourceChoice::JsonSidecar:
         return takeSidecarDate(entry, file);
     default:
@@ -89,21 +84,33 @@ bool DateSteps::takeFileDate(const BatchForm& form, const QString& entry, const 
     }
 }
 
-bool DateSteps::takeSidecarDate(const QString& entry, FileArguments& file) {
+void DateSteps::setDate(const std::optional<QDateTime>& moment) {
+    m_dates.runningDate = moment;
+    m_dates.dateText = moment ? localdates::exiftoolText(*moment) : QString();
     m_dates.isStatic = 0;
-    m_dates.dateText.clear();
+}
+
+// A file that lacks the tag gets no date, as one whose tag holds no date.
+bool DateSteps::takeTagDate(const QString& tagName, const TagReader& readTag) {
+    const std::optional<QDateTime> moment = tagMoment(readTag(tagName));
+    m_fileHasDate = moment.has_value();
+    if (!m_fileHasDate)
+        return false;
+    setDate(moment);
+    m_dates.burstNumber = 0;
+    return true;
+}
+
+bool DateSteps::takeSidecarDate(const QString& entry, FileArguments& file) {
+    setDate(std::nullopt);
     const QString path = sidecarPath(entry);
     const std::optional<Sidecar> sidecar = path.isEmpty() ? std::nullopt : readSidecar(path);
     if (!sidecar)
         return true;
     file.sidecarCaptionArgs = sidecarCaptionArguments(sidecar->description);
-    if (sidecar->timestamp != 0)
-        m_dates.dateText = localdates::utcText(sidecar->timestamp);
-    if (!m_dates.dateText.isEmpty()) {
-        // The clock text is UTC's, and says so to every tag that holds an offset.
-        m_dates.dateText += QStringLiteral("+00:00");
-        m_sidecarMoment = sidecar->timestamp;
-    }
+    // The moment, in UTC whatever the computer's zone.
+    if (sidecar->timestamp != 0 && !localdates::utcText(sidecar->timestamp).isEmpty())
+        setDate(QDateTime::fromSecsSinceEpoch(sidecar->timestamp, Qt::UTC));
     if (sidecar->hasGeodata)
         file.sidecarPosition = sidecarPosition(*sidecar);
     return true;
@@ -113,21 +120,24 @@ void DateSteps::addArguments(const BatchForm& form, bool movie, FileArguments& f
     addDateAndBurstArguments(m_dates, m_fileHasDate, form.CheckBoxCreateDate, movie, file);
 }
 
-void DateSteps::noteWritten(qsizetype index, const QStringList& dateArgs) {
+void DateSteps::noteWritten(qsizetype index, const QStringList& dateArgs,
+                            const std::optional<QDateTime>& moment) {
     m_shifted.insert(index, shiftedDateTags(dateArgs));
-    if (m_sidecarMoment && !dateArgs.isEmpty())
-        m_sidecarMoments.insert(index, *m_sidecarMoment);
+    if (moment && !dateArgs.isEmpty())
+        m_written.insert(index, WrittenDate{*moment, setDateTags(dateArgs)});
 }
 
 void DateSteps::noteSameFile(qsizetype index, qsizetype earlier) {
     m_shifted.insert(index, m_shifted.value(earlier));
-    if (m_sidecarMoments.contains(earlier))
-        m_sidecarMoments.insert(index, m_sidecarMoments.value(earlier));
+    if (m_written.contains(earlier))
+        m_written.insert(index, m_written.value(earlier));
 }
 
-std::optional<QDateTime> DateSteps::fileDate(qsizetype index, const QStringList& items, qint64 shift) const {
-    if (m_sidecarMoments.contains(index))
-        return sidecarFileDate(items, m_sidecarMoments.value(index));
+std::optional<QDateTime> DateSteps::fileDate(qsizetype index, const QStringList& items,
+                                             const QString& dateTag, qint64 shift) const {
+    const auto written = m_written.constFind(index);
+    if (written != m_written.cend() && written->tags.contains(dateTag.toLower()))
+        return writtenFileDate(items, written->moment);
     return fileDateFromTags(items, shift);
 }
 

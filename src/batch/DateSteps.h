@@ -13,9 +13,14 @@
 
 namespace batch {
 
-// Reads one tag of the file being handled: the tag reader's first item, "0" when the file lacks
-// the tag or holds no date in it.
-using TagReader = std::function<QString(const QString& tagName)>;
+// One tag of the file being handled as the tag reader read it: its first item ("0" when the file lacks
+// the tag or holds no date in it) and the offset from UTC in seconds that the file states for that
+// date, if it states one (see tagdump::statedOffsetOf).
+struct TagReading {
+    QString value;
+    std::optional<int> statedOffset = std::nullopt;
+};
+using TagReader = std::function<TagReading(const QString& tagName)>;
 
 // The date work of one batch run, by the form's date source (App::useDate): 0 new dates or a fixed
 // shift from the date rows, 1 and 2 the file's birth or modification time, 3 and 4 the file's or
@@ -31,11 +36,13 @@ class DateSteps {
     bool takeFileDate(const BatchForm& form, const QString& entry, const TagReader& readTag,
                       FileArguments& file);
 
-    // The file's date and burst arguments (not in removal mode).
+    // The file's date and burst arguments (not in removal mode), with the moment that they set its
+    // dates to.
     void addArguments(const BatchForm& form, bool movie, FileArguments& file);
 
-    // The file at the list index was written with these date arguments.
-    void noteWritten(qsizetype index, const QStringList& dateArgs);
+    // The file at the list index was written with these date arguments, which set its dates to the
+    // moment when they set any.
+    void noteWritten(qsizetype index, const QStringList& dateArgs, const std::optional<QDateTime>& moment);
     // The entry at the list index names the file of the earlier entry, which the run wrote already.
     void noteSameFile(qsizetype index, qsizetype earlier);
 
@@ -43,19 +50,29 @@ class DateSteps {
     std::optional<qint64> fixedShift() const { return m_dates.fixedShift; }
     // The date tags that the run shifted in the file at the list index (lower-cased).
     QStringList shiftedTags(qsizetype index) const { return m_shifted.value(index); }
-    // The file date of the file at the list index from the tag reader's items, moved by the shift;
-    // the moment of its side-car when its tags show the side-car's date.
-    std::optional<QDateTime> fileDate(qsizetype index, const QStringList& items, qint64 shift) const;
+    // The file date of the file at the list index from the tag reader's items of its date tag
+    // (dateTag): the moment the run set that tag to, when it set it and the items show its clock
+    // text; else the items read as local time, moved by the shift.
+    std::optional<QDateTime> fileDate(qsizetype index, const QStringList& items, const QString& dateTag,
+                                      qint64 shift) const;
 
   private:
+    // The moment a file's dates were set to, and the tags set (lower-cased, see setDateTags).
+    struct WrittenDate {
+        QDateTime moment;
+        QStringList tags;
+    };
+
+    // The file's date is set to the moment, which its clock text shows.
+    void setDate(const std::optional<QDateTime>& moment);
+    bool takeTagDate(const QString& tagName, const TagReader& readTag);
     bool takeSidecarDate(const QString& entry, FileArguments& file);
 
     RunDates m_dates;
     DateSourceChoice m_source = DateSourceChoice::DateFields;
     bool m_fileHasDate = true;
-    std::optional<qint64> m_sidecarMoment; // of the file being handled, when its side-car gave its date
     QHash<qsizetype, QStringList> m_shifted;
-    QHash<qsizetype, qint64> m_sidecarMoments; // of the files written with their side-car's date
+    QHash<qsizetype, WrittenDate> m_written;
 };
 
 } // namespace batch

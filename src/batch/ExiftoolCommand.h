@@ -1,7 +1,9 @@
 #pragma once
 
+#include "batch/MovieHeaderDates.h"
 #include "batch/RunArguments.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +21,10 @@ struct FileArguments {
     // Go before and after the tag assignments (see IptcCharset.h).
     QStringList iptcCharsetArgs = {};
     QStringList iptcListArgs = {};
+    // The moment that dateArgs set the file's dates to; none when they set none.
+    std::optional<QDateTime> dateMoment = std::nullopt;
+    // A movie date that dateArgs leave out of the movie's header, which cannot hold it.
+    std::optional<MovieHeaderKept> movieHeaderKept = std::nullopt;
 };
 
 // The position groups on a file's command: its side-car's when it has them, else the run's.

@@ -22,10 +22,10 @@ std::optional<localdates::DateParts> fileDateParts(const QStringList& items) {
 
 } // namespace
 
-QString fileSystemDateText(const QDateTime& time) {
+std::optional<QDateTime> fileSystemMoment(const QDateTime& time) {
     if (!time.isValid())
-        return {};
-    return localdates::exiftoolText(time.toLocalTime());
+        return std::nullopt;
+    return time.toLocalTime();
 }
 
 qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, const QString& dateTag,
@@ -43,10 +43,10 @@ std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shift
     return localdates::addSeconds(*date, shiftSeconds);
 }
 
-std::optional<QDateTime> sidecarFileDate(const QStringList& items, qint64 moment) {
+std::optional<QDateTime> writtenFileDate(const QStringList& items, const QDateTime& moment) {
     const std::optional<localdates::DateParts> parts = fileDateParts(items);
-    if (parts && localdates::exiftoolText(*parts) == localdates::utcText(moment))
-        return QDateTime::fromSecsSinceEpoch(moment, Qt::LocalTime);
+    if (parts && localdates::exiftoolText(*parts) == localdates::exiftoolText(moment))
+        return moment.toLocalTime();
     return fileDateFromTags(items, 0);
 }
 

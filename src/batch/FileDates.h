@@ -8,9 +8,9 @@
 // The files' own dates: read as a date source, and set after the run to the date their tags hold.
 namespace batch {
 
-// A file system date-time (a file's birth or modification time) as ExifTool's date in local time;
-// empty when the file system keeps no such time.
-QString fileSystemDateText(const QDateTime& time);
+// A file system date-time (a file's birth or modification time) as a moment in local time; none when
+// the file system keeps no such time.
+std::optional<QDateTime> fileSystemMoment(const QDateTime& time);
 
 // The seconds that the file-date pass adds to a file's read-back date: the run's fixed shift, but
 // only while the create-date box is unticked and only when the run has not already shifted the tag
@@ -23,10 +23,10 @@ qint64 shiftStillDue(const std::optional<qint64>& runShift, bool createDateBox, 
 // a year before 1970, or parts that form no date.
 std::optional<QDateTime> fileDateFromTags(const QStringList& items, qint64 shiftSeconds);
 
-// The file date of a file whose tags were given its side-car's moment (seconds since 1970) as UTC
-// clock text: that moment when the items (as fileDateFromTags takes them) show that text, else
-// fileDateFromTags of the items without a shift.
-std::optional<QDateTime> sidecarFileDate(const QStringList& items, qint64 moment);
+// The file date of a file whose date tag the run set to the moment: that moment, whatever its offset,
+// when the items (as fileDateFromTags takes them) show its clock text; else fileDateFromTags of the
+// items without a shift.
+std::optional<QDateTime> writtenFileDate(const QStringList& items, const QDateTime& moment);
 
 // Whether the tag the tag reader took the date from is the file system's modification time
 // (ExifTool's FileModifyDate), which is no date of the file's tags.

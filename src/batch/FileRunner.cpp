@@ -119,6 +119,10 @@ void FileRunner::logTagsHeldBack(const QString& path, const QList<RawFileTag>& t
         m_log.writeRawTagsKept(logged, rest, others);
 }
 
+void FileRunner::logMovieHeaderKept(const QString& path, const MovieHeaderKept& kept) {
+    m_log.writeMovieHeaderKept(platform::Shell::quoteArgument(path), kept);
+}
+
 QString FileRunner::afterFailure(const QString& path, const FileBeforeWrite& before) const {
     QStringList lines;
     if (m_shell.crashed())

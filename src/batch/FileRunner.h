@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/IptcStorage.h"
+#include "batch/MovieHeaderReader.h"
 #include "batch/RunLog.h"
 #include "platform/FileStamp.h"
 #include "platform/Shell.h"
@@ -36,11 +37,15 @@ class FileRunner {
     // A camera raw file that keeps tags by which raw converters read it, its Make and Model told apart
     // from the others; before ExifTool writes its other tags, if any.
     void logTagsHeldBack(const QString& path, const QList<RawFileTag>& tags, OtherTags others);
+    // A movie whose date its header cannot hold; before ExifTool writes its other dates.
+    void logMovieHeaderKept(const QString& path, const MovieHeaderKept& kept);
 
     // The run's shell, shared with the steps that read a file's tags during the run.
     platform::Shell& shell() { return m_shell; }
     // How the run's files store their IPTC text, read through the run's shell.
     IptcStorageReader& iptcStorage() { return m_iptcStorage; }
+    // The header dates of the run's movies, read through the run's shell.
+    MovieHeaderReader& movieHeaders() { return m_movieHeaders; }
 
   private:
     struct FileBeforeWrite {
@@ -56,6 +61,7 @@ class FileRunner {
     RunLog& m_log;
     platform::Shell m_shell;
     IptcStorageReader m_iptcStorage{m_exiftool, m_shell};
+    MovieHeaderReader m_movieHeaders{m_exiftool, m_shell};
 };
 
 } // namespace batch

@@ -85,6 +85,30 @@ void RunLog::writeRawTagsKept(const QString& path, const QList<RawFileTag>& tags
           tagsWithReasons(tags) + QStringLiteral(", so it keeps them; ") + otherTagsNote(others) + u'\n');
 }
 
+void RunLog::writeMovieHeaderKept(const QString& path, const MovieHeaderKept& kept) {
+    const QString why =
+        kept.byShift
+            ? QStringLiteral("the shift would carry its header date %1 outside the years a movie's header "
+                             "holds as readers take them (%2), so its six header dates keep their "
+                             "values; its other dates are shifted.")
+            : QStringLiteral("%1 lies outside the years a movie's header holds as readers take them (%2), "
+                             "so its six header dates keep their values; ContentCreateDate, CreationDate "
+                             "and the XMP dates get it.");
+    write(timeLine() + QStringLiteral("Movie header dates kept : ") + path + QStringLiteral(" : ") +
+          why.arg(kept.date, movieheader::rangeText()) + u'\n');
+}
+
+void RunLog::writeFileTimeNotHeld(const QString& path, const QDateTime& wanted, const QDateTime& kept) {
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QString keptText =
+        kept.isValid()
+            ? QStringLiteral(" (it kept ") + kept.toLocalTime().toString(format) + QStringLiteral(" instead)")
+            : QString();
+    write(timeLine() + QStringLiteral("File time not set : ") + path +
+          QStringLiteral(" : the file system cannot hold ") + wanted.toLocalTime().toString(format) +
+          keptText + QStringLiteral("; the file keeps its time from before the run.\n"));
+}
+
 void RunLog::writeOutcome(int exitCode, const QString& output) {
     QString text = QStringLiteral("Shell error : ") + QString::number(exitCode) + u'\n' +
                    QStringLiteral("Shell result : ") + output;

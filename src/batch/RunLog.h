@@ -1,10 +1,12 @@
 #pragma once
 
 #include "batch/BatchForm.h"
+#include "batch/MovieHeaderDates.h"
 #include "batch/RawFileTags.h"
 #include "platform/Exceptions.h"
 #include "platform/SharedLogFile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -31,11 +33,12 @@ enum class OtherTags { Written, NoneAsked };
 // has a file listed. Each ExifTool write adds four lines: the local date and time, "shellCmd : " with
 // the command, "Shell error : " with the exit code and "Shell result : " with ExifTool's output; a
 // listed file that is gone or no longer a regular file at its turn, a camera raw file that a removal
-// of tags passes over, or one that keeps its Make and Model or other tags by which raw converters read
-// it, adds two for each (before ExifTool's four, when ExifTool writes its other tags). Every record goes to
-// the file at once, so the log stays readable after a crash. A run in another window that still writes the
-// log keeps it: this run then adds its records after a line that says so, and the two runs' records may
-// alternate.
+// of tags passes over, one that keeps its Make and Model or other tags by which raw converters read it,
+// or a movie whose date its header cannot hold, adds two for each (before ExifTool's four, when ExifTool
+// writes its other tags); so does a file whose time the file system could not hold, in the file-date
+// pass after the writes. Every record goes to the file at once, so the log stays readable after a crash.
+// A run in another window that still writes the log keeps it: this run then adds its records after a
+// line that says so, and the two runs' records may alternate.
 class RunLog {
   public:
     static QString path();
@@ -63,6 +66,13 @@ class RunLog {
     // The same for a camera raw file that keeps other tags by which raw converters read it: "Raw tags
     // not written : " with its path, each tag with why, and whether ExifTool writes its other tags.
     void writeRawTagsKept(const QString& path, const QList<RawFileTag>& tags, OtherTags others);
+    // The same for a movie whose date its header cannot hold, before ExifTool's four: "Movie header
+    // dates kept : " with its path, the date, the range the header holds and what was written instead.
+    void writeMovieHeaderKept(const QString& path, const MovieHeaderKept& kept);
+    // A record of two lines for a file whose time the file system could not hold, from the file-date
+    // pass: "File time not set : " with its path, the time asked for and the time the file system
+    // kept instead (invalid when it cannot be read).
+    void writeFileTimeNotHeld(const QString& path, const QDateTime& wanted, const QDateTime& kept);
     void close();
 
   private:

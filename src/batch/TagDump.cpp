@@ -1,5 +1,7 @@
 #include "batch/TagDump.h"
 
+#include "batch/MomentTexts.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -60,14 +62,48 @@ std::optional<QString> namedTagDate(const QString& line) {
     return value + u' ' + time->join(u':');
 }
 
-QString readNamedTag(const QStringList& lines, const QString& tagName) {
-    for (const QString& line : lines) {
-        if (!lineHasTag(line, tagName) || !line.contains(u' '))
-            continue;
-        if (const auto value = namedTagDate(line))
-            return *value;
+// The index of the line whose date the tag reader takes for the tag name.
+std::optional<qsizetype> namedTagLine(const QStringList& lines, const QString& tagName) {
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString& line = lines[index];
+        if (lineHasTag(line, tagName) && line.contains(u' ') && namedTagDate(line))
+            return index;
     }
-    return QStringLiteral("0");
+    return std::nullopt;
+}
+
+QString readNamedTag(const QStringList& lines, const QString& tagName) {
+    const std::optional<qsizetype> index = namedTagLine(lines, tagName);
+    return index ? *namedTagDate(lines[*index]) : QStringLiteral("0");
+}
+
+bool isGroupHeading(const QString& line) {
+    return line.startsWith(QStringLiteral("---- "));
+}
+
+// The EXIF tag that states the offset of an EXIF date; empty for any other tag.
+QString exifOffsetTagOf(const QString& dateTag) {
+    static const QList<std::pair<QString, QString>> offsetTags{
+        {QStringLiteral("DateTimeOriginal"), QStringLiteral("OffsetTimeOriginal")},
+        {QStringLiteral("CreateDate"), QStringLiteral("OffsetTimeDigitized")},
+        {QStringLiteral("ModifyDate"), QStringLiteral("OffsetTime")}};
+    for (const auto& [date, offset] : offsetTags)
+        if (dateTag.compare(date, Qt::CaseInsensitive) == 0)
+            return offset;
+    return {};
+}
+
+// The value of the offset tag in the group of the dump around the line at the index.
+std::optional<int> offsetInGroup(const QStringList& lines, qsizetype index, const QString& offsetTag) {
+    qsizetype first = index;
+    while (first > 0 && !isGroupHeading(lines[first - 1]))
+        --first;
+    if (first == 0 || lines[first - 1] != QStringLiteral("---- EXIF ----"))
+        return std::nullopt;
+    for (qsizetype at = first; at < lines.size() && !isGroupHeading(lines[at]); ++at)
+        if (lineHasTag(lines[at], offsetTag))
+            return batch::moments::offsetOfValue(lines[at].mid(offsetTag.size() + 1));
+    return std::nullopt;
 }
 
 QString imageNumber(const QStringList& lines, const QStringList& setNumbers, const QString& setDigits) {
@@ -181,6 +217,18 @@ QStringList readItems(const QStringList& lines, const QString& tagName, const QS
         for (int i = 0; i < 6; ++i)
             items[1 + i] = found->items[i];
     return items;
+}
+
+std::optional<int> statedOffsetOf(const QStringList& lines, const QString& tagName) {
+    const std::optional<qsizetype> index = namedTagLine(lines, tagName);
+    if (!index)
+        return std::nullopt;
+    const QStringList words = lines[*index].split(u' ');
+    if (words.size() == 3)
+        if (const std::optional<int> own = batch::moments::offsetOfTime(words[2]))
+            return own;
+    const QString offsetTag = exifOffsetTagOf(tagName);
+    return offsetTag.isEmpty() ? std::nullopt : offsetInGroup(lines, *index, offsetTag);
 }
 
 QString dateTagOf(const QStringList& lines, const QStringList& setDates) {

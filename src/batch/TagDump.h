@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Reading values out of ExifTool's "-S -g0" dump of one file: tag lines "Name: value" between
 // group heading lines.
@@ -25,6 +26,12 @@ bool lineHasTag(const QString& line, const QString& tagName);
 // counts as missing; a date that knows only its year ("1998:00:00 00:00:00") is found.
 QStringList readItems(const QStringList& lines, const QString& tagName, const QStringList& setNumbers,
                       const QStringList& setDates, const QString& setDigits);
+
+// The offset from UTC in seconds that the lines state for the date that readItems takes for the tag
+// name: the offset at the end of its value ("2021:06:15 06:00:00+09:00"), else, for an EXIF date, the
+// value of its EXIF offset tag in the same group (OffsetTimeOriginal for DateTimeOriginal,
+// OffsetTimeDigitized for CreateDate, OffsetTime for ModifyDate). None when they state none.
+std::optional<int> statedOffsetOf(const QStringList& lines, const QString& tagName);
 
 // The tag name of the search-order entry whose date readItems takes without a tag name; empty when
 // no date tag of the order gives one.

@@ -217,10 +217,10 @@ TEST_F(BatchDates, NewDateWithIntervalAndBurstNumbersOverJpegPngAndMovie) {
     EXPECT_EQ(second.value("XMP-pmi:SequenceNumber"), 6);
 
     const QJsonObject third = readTags(movie);
-    for (const char* tag :
-         {"QuickTime:CreateDate", "QuickTime:ModifyDate", "Track1:TrackCreateDate", "Track1:TrackModifyDate",
-          "Track1:MediaCreateDate", "Track1:MediaModifyDate", "XMP-exif:DateTimeOriginal"})
+    for (const char* tag : {"QuickTime:CreateDate", "QuickTime:ModifyDate", "Track1:TrackCreateDate",
+                            "Track1:TrackModifyDate", "Track1:MediaCreateDate", "Track1:MediaModifyDate"})
         EXPECT_EQ(third.value(tag), "2024:02:29 07:08:00") << tag;
+    EXPECT_EQ(third.value("XMP-exif:DateTimeOriginal"), "2024:02:29 07:08:00+01:00"); // with its offset
     EXPECT_EQ(third.value("XMP-pmi:SequenceNumber"), 7);
 
     const QStringList lines = logLines();

@@ -47,9 +47,18 @@ const QStringList kMovieDates{"-ContentCreateDate=", "-CreationDate=",    "-Trac
 const QStringList kBurst{"-SequenceNumber=", "-ImageCount=", "-ImageNumber="};
 const QStringList kSubSeconds{"-SubSecTime=", "-SubSecTimeOriginal=", "-SubSecTimeDigitized="};
 
-// A date that is set goes whole to the time of day too.
-QStringList photoDates(const QString& date) {
-    return each(kPhotoDates, date);
+// A date that is set goes whole, with its offset, to the time of day too; each EXIF date of a photo
+// gets its offset tag beside it.
+QStringList photoDates(const QString& date, const QString& offset) {
+    QStringList arguments = each(kPhotoDates, date + offset);
+    arguments.insert(1, "-OffsetTimeOriginal=" + offset);
+    arguments.insert(3, "-OffsetTimeDigitized=" + offset);
+    arguments.append("-OffsetTime=" + offset);
+    return arguments;
+}
+
+QStringList movieDates(const QString& date, const QString& offset) {
+    return each(kPhotoDates + kMovieDates, date + offset);
 }
 
 class DateArguments : public ::testing::Test {
@@ -143,10 +152,9 @@ TEST_F(DateArguments, IntervalRunOverPhotoMovieAndPhoto) {
     rows.dateSubSecond = 5;
     rows.burstStep = 1;
     const QList<FileArguments> files = argumentsOver(datesFromRows(rows, 0), 3, true, {1});
-    EXPECT_EQ(files[0].dateArgs, photoDates("2024:02:29 07:05:00"));
-    EXPECT_EQ(files[1].dateArgs,
-              photoDates("2024:02:29 07:06:30") + each(kMovieDates, "2024:02:29 07:06:30"));
-    EXPECT_EQ(files[2].dateArgs, photoDates("2024:02:29 07:08:00"));
+    EXPECT_EQ(files[0].dateArgs, photoDates("2024:02:29 07:05:00", "+01:00"));
+    EXPECT_EQ(files[1].dateArgs, movieDates("2024:02:29 07:06:30", "+01:00"));
+    EXPECT_EQ(files[2].dateArgs, photoDates("2024:02:29 07:08:00", "+01:00"));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(files[i].burstArgs, each(kBurst + kSubSeconds, QString::number(5 + i))) << i;
 }
@@ -188,14 +196,15 @@ TEST_F(DateArguments, StepsCountRealSecondsAcrossClockChanges) {
     // Clocks go forward at 02:00 on 31 March 2024: an hour's step from 01:30 shows 03:30.
     const QList<FileArguments> spring =
         argumentsOver(datesFromRows(span(0, 1, 0, 0, newDate(2024, 3, 31, 1, 30, 0)), 0), 2, false);
-    EXPECT_EQ(spring[1].dateArgs, QStringList{"-datetimeoriginal=2024:03:31 03:30:00"});
+    EXPECT_EQ(spring[1].dateArgs,
+              QStringList({"-datetimeoriginal=2024:03:31 03:30:00+02:00", "-OffsetTimeOriginal=+02:00"}));
     // A negative step goes back, and stepping past the year 9999 ends the dates.
     const QList<FileArguments> back =
         argumentsOver(datesFromRows(span(-2, 0, 0, 0, newDate(2024, 1, 1, 12, 0, 0)), 0), 2, false);
-    EXPECT_EQ(back[1].dateArgs, QStringList{"-datetimeoriginal=2023:12:30 12:00:00"});
+    EXPECT_EQ(back[1].dateArgs.value(0), "-datetimeoriginal=2023:12:30 12:00:00+01:00");
     const QList<FileArguments> last =
         argumentsOver(datesFromRows(span(9999, 0, 0, 0, newDate(9999, 12, 1, 0, 0, 0)), 0), 3, false);
-    EXPECT_EQ(last[0].dateArgs, QStringList{"-datetimeoriginal=9999:12:01 00:00:00"});
+    EXPECT_EQ(last[0].dateArgs.value(0), "-datetimeoriginal=9999:12:01 00:00:00+01:00");
     EXPECT_TRUE(last[1].dateArgs.isEmpty());
     EXPECT_TRUE(last[2].dateArgs.isEmpty());
 }
@@ -222,9 +231,9 @@ TEST_F(DateArguments, AFileWithoutADateKeepsTheRunningDateForTheNext) {
     addDateAndBurstArguments(dates, true, false, false, first);
     addDateAndBurstArguments(dates, false, false, false, refused);
     addDateAndBurstArguments(dates, true, false, false, third);
-    EXPECT_EQ(first.dateArgs, QStringList{"-datetimeoriginal=2024:01:01 10:00:00"});
+    EXPECT_EQ(first.dateArgs.value(0), "-datetimeoriginal=2024:01:01 10:00:00+01:00");
     EXPECT_TRUE(refused.dateArgs.isEmpty());
-    EXPECT_EQ(third.dateArgs, QStringList{"-datetimeoriginal=2024:01:01 10:01:00"});
+    EXPECT_EQ(third.dateArgs.value(0), "-datetimeoriginal=2024:01:01 10:01:00+01:00");
 }
 
 TEST_F(DateArguments, ShiftedTagsAreTheShiftedOnesOnly) {

@@ -58,9 +58,9 @@ TEST_F(DateStepsTest, FileSystemDates) {
     EXPECT_TRUE(steps.takeFileDate(form, path, {}, file));
     steps.addArguments(form, true, file);
     ASSERT_EQ(file.dateArgs.size(), 11);
-    EXPECT_EQ(file.dateArgs[0], "-datetimeoriginal=2023:05:12 14:30:22");
-    EXPECT_EQ(file.dateArgs[2], "-timecreated=2023:05:12 14:30:22");
-    EXPECT_EQ(file.dateArgs[10], "-MediaModifyDate=2023:05:12 14:30:22");
+    EXPECT_EQ(file.dateArgs[0], "-datetimeoriginal=2023:05:12 14:30:22+02:00");
+    EXPECT_EQ(file.dateArgs[2], "-timecreated=2023:05:12 14:30:22+02:00");
+    EXPECT_EQ(file.dateArgs[10], "-MediaModifyDate=2023:05:12 14:30:22+02:00");
     EXPECT_TRUE(file.burstArgs.isEmpty());
 
     // The birth time, where the file system keeps one.
@@ -72,19 +72,23 @@ TEST_F(DateStepsTest, FileSystemDates) {
     const QStringList dates = runOver({path});
     if (born <= 0)
         EXPECT_EQ(dates, QStringList{""});
-    else
-        EXPECT_EQ(dates, QStringList{"-datetimeoriginal=" +
-                                     QDateTime::fromSecsSinceEpoch(born).toString("yyyy:MM:dd HH:mm:ss")});
+    else {
+        const QDateTime birth = QDateTime::fromSecsSinceEpoch(born);
+        const QString offset = birth.offsetFromUtc() == 3600 ? "+01:00" : "+02:00"; // Amsterdam's
+        EXPECT_EQ(dates, QStringList{"-datetimeoriginal=" + birth.toString("yyyy:MM:dd HH:mm:ss") + offset +
+                                     " -OffsetTimeOriginal=" + offset});
+    }
 }
 
 TEST_F(DateStepsTest, AFileWhoseFoldersGiveNoDateGetsNone) {
     form.useDate = DateSourceChoice::FolderNames;
     form.EditFilenamePattern = QStringLiteral(" %Y%m%d ");
     form.EditHour = QStringLiteral("9");
-    EXPECT_EQ(runOver({"/plain/first.jpg", "/2023-07-31/second.jpg", "/plain/third.jpg", "/2023-02-30/x.jpg",
-                       "/plain/fifth.jpg", "/2023-08-01/sixth.jpg"}),
-              QStringList({"", "-datetimeoriginal=2023:07:31 09:00:00", "", "", "",
-                           "-datetimeoriginal=2023:08:01 09:00:00"}));
+    EXPECT_EQ(
+        runOver({"/plain/first.jpg", "/2023-07-31/second.jpg", "/plain/third.jpg", "/2023-02-30/x.jpg",
+                 "/plain/fifth.jpg", "/2023-08-01/sixth.jpg"}),
+        QStringList({"", "-datetimeoriginal=2023:07:31 09:00:00+02:00 -OffsetTimeOriginal=+02:00", "", "", "",
+                     "-datetimeoriginal=2023:08:01 09:00:00+02:00 -OffsetTimeOriginal=+02:00"}));
 }
 
 TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
@@ -96,12 +100,13 @@ TEST_F(DateStepsTest, TagDatesAreCheckedBeforeUse) {
     QStringList asked;
     const TagReader reader = [&](const QString& tag) {
         asked << tag;
-        return values.value(next++);
+        return TagReading{values.value(next++)};
     };
     // A file without the tag ("0") gets no date, as one whose tag holds no date.
-    EXPECT_EQ(runOver({"a", "b", "c", "d", "e", "f", "g"}, reader),
-              QStringList({"", "-datetimeoriginal=2021:03:04 05:06:07", "",
-                           "-datetimeoriginal=2021:03:04 05:06:07", "", "", ""}));
+    EXPECT_EQ(
+        runOver({"a", "b", "c", "d", "e", "f", "g"}, reader),
+        QStringList({"", "-datetimeoriginal=2021:03:04 05:06:07+01:00 -OffsetTimeOriginal=+01:00", "",
+                     "-datetimeoriginal=2021:03:04 05:06:07+01:00 -OffsetTimeOriginal=+01:00", "", "", ""}));
     EXPECT_EQ(asked, QStringList(7, "CreateDate"));
 
     QString messages;
@@ -123,25 +128,27 @@ TEST_F(DateStepsTest, SidecarGivesEachFileItsOwnCaptionDateAndPosition) {
     FileArguments one;
     EXPECT_TRUE(steps.takeFileDate(form, first, {}, one));
     steps.addArguments(form, false, one);
-    steps.noteWritten(0, one.dateArgs);
+    steps.noteWritten(0, one.dateArgs, one.dateMoment);
     EXPECT_EQ(one.sidecarCaptionArgs.value(0), "-caption-abstract=Beach");
     // UTC's clock, which says so to the tags that hold an offset.
-    EXPECT_EQ(one.dateArgs, QStringList{"-datetimeoriginal=1970:01:02 00:00:00+00:00"});
+    EXPECT_EQ(one.dateArgs,
+              QStringList({"-datetimeoriginal=1970:01:02 00:00:00+00:00", "-OffsetTimeOriginal=+00:00"}));
     ASSERT_TRUE(one.sidecarPosition);
     EXPECT_EQ(one.sidecarPosition->gpsCoordinates, "-33.868800, 151.200000, ");
 
     FileArguments two;
     EXPECT_TRUE(steps.takeFileDate(form, second, {}, two));
     steps.addArguments(form, false, two);
-    steps.noteWritten(1, two.dateArgs);
+    steps.noteWritten(1, two.dateArgs, two.dateMoment);
     EXPECT_TRUE(two.sidecarCaptionArgs.isEmpty());
     EXPECT_TRUE(two.dateArgs.isEmpty());
     EXPECT_FALSE(two.sidecarPosition); // the run's position groups stay
 
     // Only the file written with its side-car's date gets its moment as its file date.
     const QStringList shown{"0", "1970", "01", "02", "00", "00", "00", "0"};
-    EXPECT_EQ(steps.fileDate(0, shown, 0)->toSecsSinceEpoch(), 86400);
-    EXPECT_EQ(steps.fileDate(1, shown, 0)->toSecsSinceEpoch(), 86400 - 3600); // Amsterdam's clock
+    EXPECT_EQ(steps.fileDate(0, shown, "DateTimeOriginal", 0)->toSecsSinceEpoch(), 86400);
+    EXPECT_EQ(steps.fileDate(1, shown, "DateTimeOriginal", 0)->toSecsSinceEpoch(),
+              86400 - 3600); // Amsterdam's clock
 
     // With a removal chosen only the side-car's position reaches the command.
     BatchForm removal;
@@ -173,7 +180,7 @@ TEST_F(DateStepsTest, OnlyAFixedShiftBuiltByTheRunCounts) {
     none.check(zero, messages);
     EXPECT_FALSE(none.fixedShift());
 
-    steps.noteWritten(3, {"-datetimeoriginal-=::00 01:00:00"});
+    steps.noteWritten(3, {"-datetimeoriginal-=::00 01:00:00"}, std::nullopt);
     EXPECT_EQ(steps.shiftedTags(3), QStringList({"datetimeoriginal", "subsecdatetimeoriginal"}));
     EXPECT_TRUE(steps.shiftedTags(2).isEmpty());
 }

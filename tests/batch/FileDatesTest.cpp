@@ -1,5 +1,6 @@
 // The files' own dates: as a date source, and what the file-date pass sets them to.
 #include "batch/FileDates.h"
+#include "batch/LocalDates.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ TEST(FileDates, ASidecarsDateIsItsMomentInUtc) {
         {"no date tag", {}, 1640995200, ""},
     };
     for (const auto& c : cases) {
-        const std::optional<QDateTime> date = sidecarFileDate(c.items, c.moment);
+        const std::optional<QDateTime> date =
+            writtenFileDate(c.items, QDateTime::fromSecsSinceEpoch(c.moment, Qt::UTC));
         EXPECT_EQ(date ? date->toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString(),
                   c.expected)
             << c.name;
@@ -101,6 +103,10 @@ TEST(FileDates, TheRunsShiftIsAddedOnlyToADateItHasNotShifted) {
 
 TEST(FileDates, FileSystemTimesAsLocalExiftoolDates) {
     TestEnvironment env("America/New_York");
-    EXPECT_EQ(fileSystemDateText(QDateTime()), "");
-    EXPECT_EQ(fileSystemDateText(QDateTime::fromSecsSinceEpoch(1683901822, Qt::UTC)), "2023:05:12 10:30:22");
+    EXPECT_FALSE(fileSystemMoment(QDateTime()));
+    const std::optional<QDateTime> moment =
+        fileSystemMoment(QDateTime::fromSecsSinceEpoch(1683901822, Qt::UTC));
+    ASSERT_TRUE(moment);
+    EXPECT_EQ(localdates::exiftoolText(*moment), "2023:05:12 10:30:22");
+    EXPECT_EQ(moment->offsetFromUtc(), -4 * 3600);
 }

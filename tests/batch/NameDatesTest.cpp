@@ -124,9 +124,9 @@ TEST_F(NameDates, BurstFilesOfOneDayCarryOnTheRunningDate) {
         addDateAndBurstArguments(dates, true, false, false, file);
         texts << file.dateArgs.value(0) + " " + file.burstArgs.value(0);
     }
-    EXPECT_EQ(texts, QStringList({"-datetimeoriginal=2023:05:12 14:30:22 -SequenceNumber=0",
-                                  "-datetimeoriginal=2023:05:12 14:30:24 -SequenceNumber=1",
-                                  "-datetimeoriginal=2023:05:13 09:00:00 -SequenceNumber=0"}));
+    EXPECT_EQ(texts, QStringList({"-datetimeoriginal=2023:05:12 14:30:22+02:00 -SequenceNumber=0",
+                                  "-datetimeoriginal=2023:05:12 14:30:24+02:00 -SequenceNumber=1",
+                                  "-datetimeoriginal=2023:05:13 09:00:00+02:00 -SequenceNumber=0"}));
 
     RunDates own; // without a burst step each file gets its own time
     ASSERT_TRUE(takeNameDate(own, readFileName("IMG_20230512_143022.jpg", pattern), {}));
