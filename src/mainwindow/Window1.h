@@ -8,6 +8,7 @@
 #include "batch/BatchView.h"
 #include "dialogs/DialogWindow.h"
 #include "platform/ChoiceBox.h"
+#include "platform/StatusLine.h"
 #include "presets/PresetWindow.h"
 #include "preview/PreviewAnchor.h"
 
@@ -69,7 +70,7 @@ class Window1 : public QMainWindow,
 
     // --- Controls -------------------------------------------------------------------------------
     // The frame.
-    QLabel* ProcInfo = nullptr;
+    StatusLine* ProcInfo = nullptr;
     Toolbar1* Toolbar11 = nullptr;
     QTabWidget* TabPanel1 = nullptr;
     QLabel* lblVersion = nullptr;

@@ -101,7 +101,7 @@ void Window1::fillOwnTagsList() {
 void Window1::applyDarkModeColours() {
     if (!platform::isDarkMode())
         return;
-    for (QLabel* label : {ProcInfo, StaticText10, Label02})
+    for (QLabel* label : std::initializer_list<QLabel*>{ProcInfo, StaticText10, Label02})
         setTextColour(label, designcolours::darkModeWarning());
 }
 

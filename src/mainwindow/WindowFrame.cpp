@@ -4,6 +4,7 @@
 #include "platform/ControlMaker.h"
 #include "platform/DesignedGeometry.h"
 #include "platform/ListBox.h"
+#include "platform/StatusLine.h"
 #include "texts/AppTexts.h"
 
 #include <QLabel>
@@ -18,8 +19,8 @@ constexpr Qt::Edges LeftRightBottom = Qt::LeftEdge | Qt::RightEdge | Qt::BottomE
 void Window1::createFrame() {
     ControlMaker make(m_content, m_contentGeometry);
 
-    ProcInfo = make.label("ProcInfo", QString(), {20, 261, 686, 20}, 1, designcolours::statusLine(),
-                          LeftRightBottom);
+    ProcInfo = make.adopt(new StatusLine(m_content), "ProcInfo", {20, 261, 686, 20}, 1, LeftRightBottom);
+    setTextColour(ProcInfo, designcolours::statusLine());
     QFont italic = ProcInfo->font();
     italic.setItalic(true);
     ProcInfo->setFont(italic);

@@ -21,6 +21,8 @@
 #include <QHash>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,23 @@ const Row kWrittenRows[] = {
     {"Rating", "4"},
     {"AsShotNeutral", "0.5 1 0.8"},
 };
+
+// The height of a label's text laid out at the label's width, wrapped between words where it can and
+// inside a word where it must.
+int wrappedHeight(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
 
 class RawFileTagRows : public OpenedWindowTest {
   protected:
@@ -281,4 +300,40 @@ TEST_F(RawFileTagRows, TheEndLineCountsRawFilesThatKeptTagsApartFromFailedWrites
             EXPECT_TRUE(QFile::exists(files.last()));
         }
     }
+}
+
+// The end line with both counts and a long path to the log shows whole in the window: the status line
+// grows upward by the lines that the text needs, wrapped between words or inside the path, over the
+// emptied file list.
+TEST_F(RawFileTagRows, TheEndLineShowsWholeWithALongPathToTheLog) {
+    const QString config = test.environment.folder(
+        "settings of a photographer who keeps them on a second disk/with a long name/kestrola/configuration");
+    test.environment.setVariable("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const QString raw = folder() + "/camera.raf";
+    ASSERT_TRUE(tinyraf::write(raw));
+    const QString text = folder() + "/not a photo.jpg";
+    ASSERT_TRUE(media_fixtures::writeFile(text, "plain text\n"));
+    listFiles({raw, text});
+    fillCameraCaptionPositionAndName();
+    const QRect oneLine = window->ProcInfo->geometry();
+
+    pressProcess();
+
+    QLabel* line = window->ProcInfo;
+    ASSERT_EQ(line->text(),
+              "Processing finished. 2 file(s) processed. 1 of them failed, 1 kept what a camera raw "
+              "file must keep; see the log: " +
+                  config + "/kst.log");
+    EXPECT_GE(line->contentsRect().height(), wrappedHeight(*line));
+    EXPECT_EQ(line->geometry().bottom(), oneLine.bottom());
+    EXPECT_GE(line->geometry().top(), window->FileList->geometry().top());
+    EXPECT_EQ(line->parentWidget()->childAt(line->geometry().topLeft() + QPoint(4, 4)), line);
+    if (const QString pictures = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR"); !pictures.isEmpty()) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QDir().mkpath(pictures) && window->grab().save(pictures + "/end-line-long-path.png"));
+    }
+
+    // Files listed again: the count of files read fits one line, which takes back its place.
+    listFiles({raw});
+    EXPECT_EQ(line->geometry(), oneLine);
 }
