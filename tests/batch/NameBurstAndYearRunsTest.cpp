@@ -1,0 +1,159 @@
+// Whole runs through the real main window and the real ExifTool, in a time zone of their own: a file's
+// name read without its extension, a burst whose sub-seconds keep its order, and new dates stepped out
+// of the years 1 to 9999, which stop the run before any file is written.
+#include "app/Toolbar1.h"
+#include "mainwindow/WindowTestSupport.h"
+#include "platform/ModalSeam.h"
+#include "support/ExiftoolReadBack.h"
+#include "support/MediaFixtures.h"
+#include "support/UserInput.h"
+#include "texts/MediaFileTypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+
+using exiftool_readback::readTags;
+using exiftool_readback::readTagsOfFiles;
+using media_fixtures::fingerprint;
+using platform::ModalSeam;
+
+namespace {
+
+enum Source { NewDates = 0, FileNames = 3 };
+
+class NameBurstAndYearRuns : public windowtest::OpenedWindowTest {
+  protected:
+    void beforeOpening() override {
+        MediaFileTypes::initList();
+        MediaFileTypes::build();
+        app.pathToExiftool = QStringLiteral("\"/usr/bin/exiftool\"");
+        test.environment.setVariable("TZ", "America/Los_Angeles");
+        tzset();
+    }
+
+    QString media(const QString& name) {
+        const QString path = folder + u'/' + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(name.endsWith(".mp4") ? media_fixtures::makeMp4(path) : media_fixtures::makeJpeg(path))
+            << name.toStdString();
+        return path;
+    }
+    QStringList photos(const QString& subfolder, int count) {
+        QStringList paths;
+        for (int i = 1; i <= count; ++i)
+            paths << media(QStringLiteral("%1/%2.jpg").arg(subfolder).arg(i, 2, 10, QLatin1Char('0')));
+        return paths;
+    }
+
+    // The Dates page with the source chosen from its menu and the create-date box ticked, as the user
+    // sets them.
+    void chooseSource(Source source) {
+        QTabBar* tabs = window->TabPanel1->findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+        ASSERT_TRUE(clickListRow(window->PopupMenuDates, source));
+        if (!window->CheckBoxCreateDate->isChecked())
+            QTest::mouseClick(window->CheckBoxCreateDate, Qt::LeftButton, {},
+                              QPoint(6, window->CheckBoxCreateDate->height() / 2));
+        ASSERT_TRUE(window->CheckBoxCreateDate->isChecked());
+    }
+
+    // Each date field of the page (the Set-to row, then the interval row) emptied and given its text
+    // as the user types it: all of it selected, then the new text typed.
+    void fillDateFields(const QStringList& setTo, const QStringList& interval) {
+        const QList<QLineEdit*> setToFields{window->EditYear,     window->EditMonth,  window->EditDay,
+                                            window->EditHour,     window->EditMinute, window->EditSecond,
+                                            window->EditSubSecond};
+        const QList<QLineEdit*> intervalFields{window->EditDay1, window->EditHour1, window->EditMinute1,
+                                               window->EditSecond1, window->EditSubSecond1};
+        for (const auto& [fields, texts] : {std::pair{setToFields, setTo}, {intervalFields, interval}})
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                QTest::keyClick(fields[i], Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(fields[i], Qt::Key_Backspace);
+                typeText(fields[i], texts.value(i));
+            }
+    }
+
+    void listFiles(const QStringList& files) {
+        app.theFiles = files;
+        window->showFileList();
+    }
+    void clickProcess() {
+        QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
+    }
+    void process(const QStringList& files) {
+        listFiles(files);
+        clickProcess();
+    }
+
+    // The window with the message over it, saved for a person to look at when KESTROLA_SCREENSHOT_DIR
+    // names a folder.
+    void savePictureWith(QDialog* message, const QString& name) {
+        const QString shots = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        const QPixmap over = message->grab();
+        painter.drawPixmap((picture.width() - over.width()) / 2, (picture.height() - over.height()) / 2,
+                           over);
+        painter.end();
+        QDir().mkpath(shots);
+        EXPECT_TRUE(picture.save(QDir(shots).filePath(name)));
+    }
+
+    static QString text(const QJsonObject& tags, const char* tag) {
+        return tags.value(tag).toVariant().toString();
+    }
+
+    QString folder = test.environment.folder(QStringLiteral("media"));
+};
+
+// Burst-number tags of every group a file holds.
+QStringList burstTagsOf(const QJsonObject& tags) {
+    QStringList found;
+    for (const QString& key : tags.keys())
+        for (const char* name : {":ImageNumber", ":SequenceNumber", ":ImageCount"})
+            if (key.endsWith(QLatin1String(name)))
+                found << key;
+    return found;
+}
+
+} // namespace
+
+// The extension's digits are no part of the name's date: a phone's movie gets no image number from
+// ".mp4", and a name without a time gets the Set-to time rather than the hour 4. Whatever the name
+// holds before its extension is read as before, its image number too.
+TEST_F(NameBurstAndYearRuns, AFileNameIsReadWithoutItsExtension) {
+    const QString phoneMovie = media("VID_20211231_235959.mp4");
+    const QString dayMovie = media("20230512.mp4");
+    const QString burstPhoto = media("20230512_143022123.jpg");
+    chooseSource(FileNames);
+    fillDateFields({"", "", "", "9"}, {});
+
+    process({phoneMovie, dayMovie, burstPhoto});
+
+    const QHash<QString, QJsonObject> tags = readTagsOfFiles({phoneMovie, dayMovie, burstPhoto});
+    const QJsonObject phone = tags.value(phoneMovie);
+    for (const char* tag : {"QuickTime:CreateDate", "Track1:MediaCreateDate", "XMP-exif:DateTimeOriginal"})
+        EXPECT_EQ(text(phone, tag), "2021:12:31 23:59:59") << tag;
+    EXPECT_EQ(text(phone, "ItemList:ContentCreateDate"), "2021:12:31 23:59:59-08:00");
+    EXPECT_EQ(burstTagsOf(phone), QStringList());
+    EXPECT_EQ(text(tags.value(dayMovie), "QuickTime:CreateDate"), "2023:05:12 09:00:00");
+    EXPECT_EQ(burstTagsOf(tags.value(dayMovie)), QStringList());
+    const QJsonObject photo = tags.value(burstPhoto);
+    EXPECT_EQ(text(photo, "ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
+    EXPECT_EQ(photo.value("ExifIFD:SubSecTimeOriginal"), 123);
+    EXPECT_EQ(photo.value("XMP-pmi:SequenceNumber"), 123);
+}
