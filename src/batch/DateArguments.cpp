@@ -16,6 +16,8 @@ const QStringList kMovieDateTags{QStringLiteral("-ContentCreateDate"), QStringLi
                                  QStringLiteral("-MediaCreateDate"),   QStringLiteral("-MediaModifyDate")};
 const QString kTimeOnlyTag = QStringLiteral("-timecreated");
 const QString kDateOnlyTag = QStringLiteral("-datecreated");
+// Burst numbers from here on get no sub-second.
+constexpr qint64 kFirstNumberWithoutSubSecond = 1000;
 
 QString operatorFor(qint64 isStatic) {
     if (isStatic < 0)
@@ -141,17 +143,23 @@ QStringList dateArguments(const QString& dateText, qint64 isStatic, bool createD
     return arguments;
 }
 
-QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate) {
+QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate, int subSecondDigits) {
     if (burstNumber <= 0 && burstStep <= 0)
         return {};
     const QString number = QString::number(burstNumber);
     QStringList arguments{QStringLiteral("-SequenceNumber=") + number,
                           QStringLiteral("-ImageCount=") + number, QStringLiteral("-ImageNumber=") + number};
-    if (burstNumber < 1000 && createDate)
-        arguments << QStringLiteral("-SubSecTime=") + number
-                  << QStringLiteral("-SubSecTimeOriginal=") + number
-                  << QStringLiteral("-SubSecTimeDigitized=") + number;
+    if (burstNumber < kFirstNumberWithoutSubSecond && createDate) {
+        const QString fraction = QStringLiteral("%1").arg(burstNumber, subSecondDigits, 10, QLatin1Char('0'));
+        arguments << QStringLiteral("-SubSecTime=") + fraction
+                  << QStringLiteral("-SubSecTimeOriginal=") + fraction
+                  << QStringLiteral("-SubSecTimeDigitized=") + fraction;
+    }
     return arguments;
+}
+
+int subSecondDigitsOf(qint64 largestNumber) {
+    return int(QString::number(qBound<qint64>(0, largestNumber, kFirstNumberWithoutSubSecond - 1)).size());
 }
 
 void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
@@ -170,7 +178,7 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
         if (stepping && !dates.runningDate)
             dates.dateText.clear(); // stepped beyond the year 9999: no later file gets this date
     }
-    file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate);
+    file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate, dates.subSecondDigits);
     if (dates.isStatic == 0)
         dates.burstNumber += dates.burstStep;
 }

@@ -25,6 +25,10 @@ class DateSteps {
     // Check phase: the checks of the date source, which tidy the form's date texts; then, when no
     // problem was found, the run's new dates or fixed shift (source 0) or step (sources 3 and 4).
     void check(BatchForm& form, QString& checkMessages);
+    // Check phase, after check() found no problem: what the run's dates give the listed files,
+    // worked out before any file is written: a burst's sub-seconds get the digits of the run's
+    // largest number.
+    void checkListedFiles(const BatchForm& form, const QStringList& listedFiles, QString& checkMessages);
 
     // The date a file takes from its source; also in removal mode. The side-car adds its caption
     // and position groups to the file. True when the file took a date that is set, not shifted.
@@ -48,6 +52,8 @@ class DateSteps {
     std::optional<QDateTime> fileDate(qsizetype index, const QStringList& items, qint64 shift) const;
 
   private:
+    // The largest burst number that the run gives one of the files.
+    qint64 largestBurstNumber(const BatchForm& form, const QStringList& files) const;
     bool takeSidecarDate(const QString& entry, FileArguments& file);
 
     RunDates m_dates;

@@ -157,3 +157,61 @@ TEST_F(NameBurstAndYearRuns, AFileNameIsReadWithoutItsExtension) {
     EXPECT_EQ(photo.value("ExifIFD:SubSecTimeOriginal"), 123);
     EXPECT_EQ(photo.value("XMP-pmi:SequenceNumber"), 123);
 }
+
+// A burst's sub-seconds all get the digits of the run's largest number, so that the fractions keep
+// the burst's order: photos of one new date numbered from 8 to 10, and photos named within one day
+// whose burst starts at the first name's number 8. The numbers stay numbers. A run without a burst
+// step writes its sub-seconds as they are: a typed one, and one that each name holds.
+TEST_F(NameBurstAndYearRuns, ABurstsSubSecondsKeepItsOrder) {
+    const QStringList burst = photos("burst", 3);
+    chooseSource(NewDates);
+    fillDateFields({"2024", "5", "12", "10", "0", "0", "8"}, {"", "", "", "", "1"});
+    process(burst);
+
+    const QStringList named{media("named/IMG_20230512_143022_8.jpg"), media("named/IMG_20230512_143023.jpg"),
+                            media("named/IMG_20230512_143024.jpg")};
+    chooseSource(FileNames);
+    fillDateFields({}, {"", "", "", "", "1"});
+    process(named);
+
+    const QStringList typedOnce = photos("typed", 2);
+    chooseSource(NewDates);
+    fillDateFields({"2024", "5", "12", "10", "0", "0", "8"}, {});
+    process(typedOnce);
+
+    const QStringList ownFractions{media("own/IMG_20230512_143022_8.jpg"),
+                                   media("own/IMG_20230512_143023_10.jpg")};
+    chooseSource(FileNames);
+    fillDateFields({}, {});
+    process(ownFractions);
+
+    const QHash<QString, QJsonObject> tags = readTagsOfFiles(burst + named + typedOnce + ownFractions);
+    const auto expectNumbered = [&tags](const QStringList& files, const QList<int>& numbers,
+                                        const QStringList& subSeconds) {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(files[i].toStdString());
+            const QJsonObject file = tags.value(files[i]);
+            for (const char* tag :
+                 {"ExifIFD:SubSecTime", "ExifIFD:SubSecTimeOriginal", "ExifIFD:SubSecTimeDigitized"})
+                EXPECT_EQ(text(file, tag), subSeconds[i]) << tag;
+            for (const char* tag : {"ExifIFD:ImageNumber", "XMP-pmi:SequenceNumber"})
+                EXPECT_EQ(file.value(tag), numbers[i]) << tag;
+        }
+    };
+    expectNumbered(burst, {8, 9, 10}, {"08", "09", "10"});
+    expectNumbered(named, {8, 9, 10}, {"08", "09", "10"});
+    expectNumbered(typedOnce, {8, 8}, {"8", "8"});
+    expectNumbered(ownFractions, {8, 10}, {"8", "10"});
+
+    // ExifTool's moments of each burst, all within one second, sort as it was taken.
+    for (const auto& [files, last] :
+         {std::pair{burst, "2024:05:12 10:00:00.10"}, {named, "2023:05:12 14:30:22.10"}}) {
+        QStringList moments;
+        for (const QString& file : files)
+            moments << text(tags.value(file), "Composite:SubSecDateTimeOriginal");
+        QStringList sorted = moments;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, moments);
+        EXPECT_TRUE(moments.last().startsWith(QLatin1String(last))) << moments.last().toStdString();
+    }
+}
