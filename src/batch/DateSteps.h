@@ -26,8 +26,8 @@ class DateSteps {
     // problem was found, the run's new dates or fixed shift (source 0) or step (sources 3 and 4).
     void check(BatchForm& form, QString& checkMessages);
     // Check phase, after check() found no problem: what the run's dates give the listed files,
-    // worked out before any file is written: a burst's sub-seconds get the digits of the run's
-    // largest number.
+    // worked out before any file is written. A new date that an interval steps out of the years 1
+    // to 9999 adds a problem; a burst's sub-seconds get the digits of the run's largest number.
     void checkListedFiles(const BatchForm& form, const QStringList& listedFiles, QString& checkMessages);
 
     // The date a file takes from its source; also in removal mode. The side-car adds its caption

@@ -2,6 +2,7 @@
 // file is written.
 #include "batch/DateSteps.h"
 
+#include "batch/DateFieldChecks.h"
 #include "batch/ListedFile.h"
 
 namespace batch {
@@ -21,9 +22,15 @@ QStringList regularFiles(const QStringList& entries) {
 
 void DateSteps::checkListedFiles(const BatchForm& form, const QStringList& listedFiles,
                                  QString& checkMessages) {
-    if (!checkMessages.isEmpty() || m_dates.burstStep <= 0)
+    const bool steppingNewDate =
+        m_source == DateSourceChoice::DateFields && m_dates.runningDate && m_dates.intervalSeconds != 0;
+    if (!checkMessages.isEmpty() || (!steppingNewDate && m_dates.burstStep <= 0))
         return;
-    m_dates.subSecondDigits = subSecondDigitsOf(largestBurstNumber(form, regularFiles(listedFiles)));
+    const QStringList files = regularFiles(listedFiles);
+    if (steppingNewDate)
+        checkLastSteppedDate(*m_dates.runningDate, m_dates.intervalSeconds, files.size(), checkMessages);
+    if (m_dates.burstStep > 0)
+        m_dates.subSecondDigits = subSecondDigitsOf(largestBurstNumber(form, files));
 }
 
 // Only new dates and names number bursts, and neither reads a file's tags: a trial run over the

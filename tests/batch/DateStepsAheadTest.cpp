@@ -1,5 +1,6 @@
-// What the check phase works out from the listed files before any file is written: the digits of a
-// burst's sub-seconds.
+// What the check phase works out from the listed files before any file is written: whether a stepping
+// new date stays within the years 1 to 9999, and the digits of a burst's sub-seconds.
+#include "batch/DateFieldChecks.h"
 #include "batch/DateSteps.h"
 #include "support/MediaFixtures.h"
 #include "support/TestEnvironment.h"
@@ -68,6 +69,57 @@ class DateStepsAhead : public ::testing::Test {
 };
 
 } // namespace
+
+// The first and the last file's dates are checked; the files between them lie between them. Only the
+// files that reach the date step count: not a missing entry or an empty one.
+TEST_F(DateStepsAhead, ANewDateSteppedOutOfTheYears1To9999IsAProblem) {
+    const struct {
+        const char* name;
+        QStringList setTo;
+        QStringList interval;
+        int files;
+        QString messages;
+    } cases[] = {
+        {"a minute past 9999",
+         {"9999", "12", "31", "23", "59", "30"},
+         {"", "", "1"},
+         2,
+         "The interval takes the last file's date outside the years 1 to 9999 : 10000:01:01 00:00:30\r"},
+        {"the last minute of 9999", {"9999", "12", "31", "23", "58", "30"}, {"", "", "1"}, 2, ""},
+        {"one file gets no step", {"9999", "12", "31", "23", "59", "30"}, {"", "", "1"}, 1, ""},
+        {"no interval", {"9999", "12", "31", "23", "59", "59"}, {}, 3, ""},
+        {"the other checks first",
+         {"9999", "12", "31", "24", "59", "30"},
+         {"", "", "1"},
+         2,
+         "Incorrect hour : 24 (00...23)\r"},
+        {"steps back to the year 45", {"100", "1", "1", "12"}, {"-9999"}, 3, ""},
+        // 11 BC: the calendar counts no year 0.
+        {"steps back before the year 1",
+         {"100", "1", "1", "12"},
+         {"-9999"},
+         5,
+         "The interval takes the last file's date outside the years 1 to 9999 : -011:07:01 12:00:00\r"},
+        {"a shift's result lies in the files", {}, {"9999"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList names;
+        for (int i = 0; i < c.files; ++i)
+            names << QStringLiteral("%1/%2.jpg").arg(QString::fromUtf8(c.name)).arg(i);
+        BatchForm form = newDate(c.setTo, c.interval);
+        EXPECT_EQ(check(form, make(names) + QStringList{QString(), folder + "/gone.jpg", folder}),
+                  c.messages);
+    }
+
+    // More files than any list holds, stepped by the longest interval: still a date to name.
+    QString messages;
+    const QDateTime first(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime);
+    checkLastSteppedDate(first, 9999LL * 86400, qsizetype(1) << 50, messages);
+    EXPECT_TRUE(
+        messages.startsWith("The interval takes the last file's date outside the years 1 to 9999 : 3"))
+        << messages.toStdString();
+}
 
 // Every sub-second of a run that numbers a burst gets as many digits as its largest number: the step
 // from the Set-to sub-second over the files that reach the date step, or the bursts that names carry

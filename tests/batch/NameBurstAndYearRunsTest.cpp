@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -214,4 +215,68 @@ TEST_F(NameBurstAndYearRuns, ABurstsSubSecondsKeepItsOrder) {
         EXPECT_EQ(sorted, moments);
         EXPECT_TRUE(moments.last().startsWith(QLatin1String(last))) << moments.last().toStdString();
     }
+}
+
+// A new date whose interval steps the last file out of the years 1 to 9999, forward or back, stops the
+// run with a message before any file is written. The last minute of 9999 is still written.
+TEST_F(NameBurstAndYearRuns, ARunWhoseNewDatesLeaveTheYears1To9999StopsBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        QStringList setTo;
+        QStringList interval;
+        int files;
+        QString message;
+    };
+    const Case refused[] = {
+        {"a minute's step past 9999",
+         {"9999", "12", "31", "23", "59", "30"},
+         {"", "", "1"},
+         2,
+         "The interval takes the last file's date outside the years 1 to 9999 : 10000:01:01 00:00:30"},
+        {"days back past the year 1",
+         {"100", "1", "1", "12"},
+         {"-9999"},
+         5,
+         "The interval takes the last file's date outside the years 1 to 9999 : -011:07:01 12:00:00"},
+    };
+    chooseSource(NewDates);
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const QStringList files = photos(QString::fromUtf8(c.name), c.files);
+        QByteArray before;
+        for (const QString& file : files)
+            before += fingerprint(file);
+        fillDateFields(c.setTo, c.interval);
+        listFiles(files);
+        const QString shown = window->ProcInfo->text();
+        ModalSeam::reset();
+        ModalSeam::queueAnswer([this, &c](QDialog* message) {
+            savePictureWith(
+                message, QString::fromUtf8(c.name).replace(QRegularExpression("[^a-z0-9]+"), "-") + ".png");
+            ModalSeam::pressButton(QStringLiteral("PushButton1"))(message);
+        });
+
+        clickProcess();
+
+        ASSERT_EQ(ModalSeam::showings().size(), 1);
+        EXPECT_TRUE(ModalSeam::showings()[0].text.contains(c.message + u'\n'))
+            << ModalSeam::showings()[0].text.toStdString();
+        QByteArray after;
+        for (const QString& file : files)
+            after += fingerprint(file);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(window->ProcInfo->text(), shown);
+        EXPECT_EQ(app.theFiles, files);
+    }
+
+    const QStringList lastMinute = photos("last minute", 2);
+    fillDateFields({"9999", "12", "31", "23", "58", "30"}, {"", "", "1"});
+    ModalSeam::reset();
+
+    process(lastMinute);
+
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    EXPECT_EQ(text(readTags(lastMinute[0]), "ExifIFD:DateTimeOriginal"), "9999:12:31 23:58:30");
+    EXPECT_EQ(text(readTags(lastMinute[1]), "ExifIFD:DateTimeOriginal"), "9999:12:31 23:59:30");
+    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 2 file(s) processed.");
 }
