@@ -65,6 +65,7 @@ bool setTagFileDate(const QString& entry, const std::optional<QDateTime>& date,
 
 void BatchRun::checkDateFields(QString& checkMessages) {
     m_dates.check(m_form, checkMessages);
+    m_dates.checkListedFiles(m_form, m_host.files(), checkMessages);
     // Showing the tidied fields lets the window work out its date mode again; a shift the run
     // built takes its place afterwards.
     m_view.showTidiedDateFields(m_form);

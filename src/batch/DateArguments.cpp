@@ -19,6 +19,8 @@ const QStringList kMovieDateTags{QStringLiteral("-ContentCreateDate"), QStringLi
 const QString kTimeOnlyTag = QStringLiteral("-timecreated");
 const QString kDateOnlyTag = QStringLiteral("-datecreated");
 const QString kOriginalTag = QStringLiteral("-datetimeoriginal");
+// Burst numbers from here on get no sub-second.
+constexpr qint64 kFirstNumberWithoutSubSecond = 1000;
 
 // The EXIF tag that holds the offset of each EXIF date that a run sets.
 QString exifOffsetTagOf(const QString& dateTag) {
@@ -193,17 +195,23 @@ QStringList shiftDateArguments(const QString& shiftText, qint64 isStatic, bool c
     return arguments;
 }
 
-QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate) {
+QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate, int subSecondDigits) {
     if (burstNumber <= 0 && burstStep <= 0)
         return {};
     const QString number = QString::number(burstNumber);
     QStringList arguments{QStringLiteral("-SequenceNumber=") + number,
                           QStringLiteral("-ImageCount=") + number, QStringLiteral("-ImageNumber=") + number};
-    if (burstNumber < 1000 && createDate)
-        arguments << QStringLiteral("-SubSecTime=") + number
-                  << QStringLiteral("-SubSecTimeOriginal=") + number
-                  << QStringLiteral("-SubSecTimeDigitized=") + number;
+    if (burstNumber < kFirstNumberWithoutSubSecond && createDate) {
+        const QString fraction = QStringLiteral("%1").arg(burstNumber, subSecondDigits, 10, QLatin1Char('0'));
+        arguments << QStringLiteral("-SubSecTime=") + fraction
+                  << QStringLiteral("-SubSecTimeOriginal=") + fraction
+                  << QStringLiteral("-SubSecTimeDigitized=") + fraction;
+    }
     return arguments;
+}
+
+int subSecondDigitsOf(qint64 largestNumber) {
+    return int(QString::number(qBound<qint64>(0, largestNumber, kFirstNumberWithoutSubSecond - 1)).size());
 }
 
 void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bool movie,
@@ -218,7 +226,7 @@ void addDateAndBurstArguments(RunDates& dates, bool hasDate, bool createDate, bo
         else
             addSetDate(dates, createDate, movie, file);
     }
-    file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate);
+    file.burstArgs = burstArguments(dates.burstNumber, dates.burstStep, createDate, dates.subSecondDigits);
     if (dates.isStatic == 0)
         dates.burstNumber += dates.burstStep;
 }

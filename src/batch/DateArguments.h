@@ -24,6 +24,9 @@ struct RunDates {
     qint64 isStatic = 0;        // 0: dates are set; below 0 shifted back, above 0 forward
     // The fixed shift in seconds that the run built, and only then.
     std::optional<qint64> fixedShift;
+    // The digits of each sub-second that a burst number gives, leading zeros included, so that the
+    // fractions keep the burst's order ("08", "09", "10"); 0: as many as the number has.
+    int subSecondDigits = 0;
 };
 
 // The step of an interval row in seconds: |days| x 86400 + |hours| x 3600 + |minutes| x 60 +
@@ -49,8 +52,12 @@ QStringList setDateArguments(const QDateTime& moment, bool createDate, bool movi
 QStringList shiftDateArguments(const QString& shiftText, qint64 isStatic, bool createDate, bool movie);
 
 // The burst numbering of a file: sequence, count and number, with createDate the sub-seconds too
-// (below 1000 only). Nothing when neither the number nor the step is above 0.
-QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate);
+// (below 1000 only, with at least subSecondDigits digits). Nothing when neither the number nor the
+// step is above 0.
+QStringList burstArguments(qint64 burstNumber, qint64 burstStep, bool createDate, int subSecondDigits);
+
+// The digits that every sub-second of a burst needs when its largest number is largestNumber.
+int subSecondDigitsOf(qint64 largestNumber);
 
 // One file's date and burst arguments. A file whose date is set gets the running date (its moment
 // goes with its arguments), which then moves on by the step; while dates are set the burst number

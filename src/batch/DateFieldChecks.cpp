@@ -5,6 +5,7 @@
 #include "texts/AppTexts.h"
 
 #include <QRegularExpression>
+#include <QtNumeric>
 #include <limits>
 
 namespace batch {
@@ -188,6 +189,22 @@ DateRows checkNameSourceFields(BatchForm& form, QString& messages) {
                    {0, 999, &AppTexts::ltCheckSubSeconds, QStringLiteral(" (+000...+999)")}}},
                  {}, messages);
     return rows;
+}
+
+void checkLastSteppedDate(const QDateTime& firstDate, qint64 intervalSeconds, qsizetype fileCount,
+                          QString& messages) {
+    if (fileCount < 2)
+        return;
+    // Some 30 million years: far beyond the years 1 to 9999, and still a moment that QDateTime holds.
+    constexpr qint64 kFarSeconds = 1'000'000'000'000'000;
+    qint64 span = 0;
+    if (qMulOverflow(intervalSeconds, qint64(fileCount - 1), &span) || qAbs(span) > kFarSeconds)
+        span = intervalSeconds < 0 ? -kFarSeconds : kFarSeconds;
+    if (localdates::addSeconds(firstDate, span))
+        return;
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(firstDate.toSecsSinceEpoch() + span, Qt::LocalTime);
+    messages +=
+        AppTexts::ltCheckLastDateYears() + QStringLiteral(" : ") + localdates::exiftoolText(last) + u'\r';
 }
 
 bool patternHasYearAndMonth(const QString& pattern) {

@@ -2,6 +2,7 @@
 
 #include "batch/BatchForm.h"
 
+#include <QDateTime>
 #include <QString>
 
 // The checks of the date fields before a run touches any file. Each problem appends one line to
@@ -40,6 +41,11 @@ struct DateRows {
 // New dates and shifts: the Set-to row, its completeness and the interval row. In interval mode
 // the interval row's lines begin with " Interval: ".
 DateRows checkDateRows(BatchForm& form, bool intervalMode, QString& messages);
+
+// A new date stepped by the interval from file to file: the last of fileCount files must get a date
+// of the years 1 to 9999, or the line names the date it would get.
+void checkLastSteppedDate(const QDateTime& firstDate, qint64 intervalSeconds, qsizetype fileCount,
+                          QString& messages);
 
 // Dates from file or folder names: the pattern, the Set-to row's time and the interval row's time.
 DateRows checkNameSourceFields(BatchForm& form, QString& messages);

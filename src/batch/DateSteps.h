@@ -30,6 +30,10 @@ class DateSteps {
     // Check phase: the checks of the date source, which tidy the form's date texts; then, when no
     // problem was found, the run's new dates or fixed shift (source 0) or step (sources 3 and 4).
     void check(BatchForm& form, QString& checkMessages);
+    // Check phase, after check() found no problem: what the run's dates give the listed files,
+    // worked out before any file is written. A new date that an interval steps out of the years 1
+    // to 9999 adds a problem; a burst's sub-seconds get the digits of the run's largest number.
+    void checkListedFiles(const BatchForm& form, const QStringList& listedFiles, QString& checkMessages);
 
     // The date a file takes from its source; also in removal mode. The side-car adds its caption
     // and position groups to the file. True when the file took a date that is set, not shifted.
@@ -66,6 +70,8 @@ class DateSteps {
     // The file's date is set to the moment, which its clock text shows.
     void setDate(const std::optional<QDateTime>& moment);
     bool takeTagDate(const QString& tagName, const TagReader& readTag);
+    // The largest burst number that the run gives one of the files.
+    qint64 largestBurstNumber(const BatchForm& form, const QStringList& files) const;
     bool takeSidecarDate(const QString& entry, FileArguments& file);
 
     RunDates m_dates;

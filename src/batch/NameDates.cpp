@@ -108,7 +108,8 @@ NameReading readName(const QString& name, const QString& pattern, NameRules rule
 }
 
 NameReading readFileName(const QString& path, const QString& pattern) {
-    return readName(fileNameOf(path).trimmed(), pattern, NameRules::FileName);
+    // The digits of an extension (".mp4", ".cr2") are no part of a date or an image number.
+    return readName(splitFileName(fileNameOf(path).trimmed()).stem, pattern, NameRules::FileName);
 }
 
 std::optional<NameReading> readFolderNames(const QString& path, const QString& pattern) {

@@ -24,7 +24,7 @@ struct NameReading {
 
 NameReading readName(const QString& name, const QString& pattern, NameRules rules);
 
-// The reading of a file's own name (trimmed); path: the full path.
+// The reading of a file's own name (trimmed), without its extension; path: the full path.
 NameReading readFileName(const QString& path, const QString& pattern);
 
 // The reading of the innermost folder of the path whose name holds a whole date; none when no

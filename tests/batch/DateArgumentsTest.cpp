@@ -213,16 +213,27 @@ TEST_F(DateArguments, BurstArgumentLimits) {
     const struct {
         qint64 number, step;
         bool createDate;
+        int subSecondDigits;
         QStringList expected;
     } cases[] = {
-        {0, 0, true, {}},
-        {0, 5, false, each(kBurst, "0")},
-        {999, 0, true, each(kBurst + kSubSeconds, "999")},
-        {1000, 0, true, each(kBurst, "1000")},
-        {7, 0, false, each(kBurst, "7")},
+        {0, 0, true, 0, {}},
+        {0, 5, false, 0, each(kBurst, "0")},
+        {999, 0, true, 0, each(kBurst + kSubSeconds, "999")},
+        {1000, 0, true, 0, each(kBurst, "1000")},
+        {7, 0, false, 0, each(kBurst, "7")},
+        // Only the sub-seconds get the burst's digits; the numbers stay numbers.
+        {8, 1, true, 2, each(kBurst, "8") + each(kSubSeconds, "08")},
+        {0, 5, true, 3, each(kBurst, "0") + each(kSubSeconds, "000")},
+        {10, 1, true, 2, each(kBurst + kSubSeconds, "10")},
+        {1000, 1, true, 3, each(kBurst, "1000")},
+        {8, 1, false, 2, each(kBurst, "8")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(burstArguments(c.number, c.step, c.createDate), c.expected) << c.number << "/" << c.step;
+        EXPECT_EQ(burstArguments(c.number, c.step, c.createDate, c.subSecondDigits), c.expected)
+            << c.number << "/" << c.step << "/" << c.subSecondDigits;
+    for (auto [largest, digits] :
+         {std::pair{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {999, 3}, {1000, 3}, {123456, 3}})
+        EXPECT_EQ(subSecondDigitsOf(largest), digits) << largest;
 }
 
 TEST_F(DateArguments, AFileWithoutADateKeepsTheRunningDateForTheNext) {

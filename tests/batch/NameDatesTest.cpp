@@ -46,7 +46,13 @@ TEST_F(NameDates, FileNames) {
     } cases[] = {
         {"%Y%m%d%h%i%s%x", "/p/IMG_20230512_143022.jpg", {}, "2023:05:12 14:30:22 #0"},
         {"%Y%m%d%h%i%s%x", "/p/20230512_143022123.jpg", {}, "2023:05:12 14:30:22 #123"},
-        {"%Y%m%d%h%i%s%x", "/p/20230512.mp4", {}, "2023:05:12 04:00:00 #0"}, // the 4 of ".mp4"
+        // The extension is no part of the name read: neither hour nor image number.
+        {"%Y%m%d%h%i%s%x", "/p/20230512.mp4", {0, 9, 0, 0, 7}, "2023:05:12 09:00:00 #7"},
+        {"%Y%m%d%h%i%s%x", "/p/VID_20211231_235959.mp4", {}, "2021:12:31 23:59:59 #0"},
+        {"%Y%m%d%h%i%s%x", "/p/IMG_20211231_2359.cr2", {}, "2021:12:31 23:59:00 #0"},
+        {"%Y%m%d%h%i%s%x", "/p/P20211231.rw2", {}, "2021:12:31 00:00:00 #0"},
+        {"%Y%m%d%h%i%s%x", "/p/20211231_235959.x3f_original", {}, "2021:12:31 23:59:59 #0"},
+        {"%Y%m%d%h%i%s%x", "/p/2021.12.31 23.59.59 5.jpg", {}, "2021:12:31 23:59:59 #5"},
         {"%Y%m%d%h%i%s%x", "/p/2023-05-12.jpg", {0, 9, 0, 0, 7}, "2023:05:12 09:00:00 #7"},
         {"%Y%m%d%h%i%s%x", "/p/20230512-000000.jpg", {0, 9, 0, 0, 0}, "2023:05:12 09:00:00 #0"},
         {"%Y%m%d%h%i%s%x", "/p/IMG_0042_20230512.jpg", {}, "none"}, // year 1942, month 20
@@ -100,6 +106,7 @@ TEST_F(NameDates, FolderNames) {
         {"%Y%m", "/2023-05/IMG.jpg", "none"},                           // no day token
         {"%Y%m%d", "/2023-05-12/2020-01-01.jpg", "2023-5-12 0:0:0 #0"}, // the file's own name is no folder
         {"%Y%m%d%h%i%s%x", "/a/2023 05 12 08 30 00 77/b/IMG.jpg", "2023-5-12 8:30:0 #77"},
+        {"%Y%m%d%h%i%s%x", "/2023.05.12/IMG.mp4", "2023-5-12 0:0:0 #0"}, // a folder's name is read whole
     };
     for (const auto& c : cases) {
         const auto reading = readFolderNames(QString::fromUtf8(c.path), QString::fromUtf8(c.pattern));
