@@ -147,9 +147,10 @@ TEST_F(NameBurstAndYearRuns, AFileNameIsReadWithoutItsExtension) {
 
     const QHash<QString, QJsonObject> tags = readTagsOfFiles({phoneMovie, dayMovie, burstPhoto});
     const QJsonObject phone = tags.value(phoneMovie);
-    for (const char* tag : {"QuickTime:CreateDate", "Track1:MediaCreateDate", "XMP-exif:DateTimeOriginal"})
+    for (const char* tag : {"QuickTime:CreateDate", "Track1:MediaCreateDate"})
         EXPECT_EQ(text(phone, tag), "2021:12:31 23:59:59") << tag;
-    EXPECT_EQ(text(phone, "ItemList:ContentCreateDate"), "2021:12:31 23:59:59-08:00");
+    for (const char* tag : {"ItemList:ContentCreateDate", "XMP-exif:DateTimeOriginal"})
+        EXPECT_EQ(text(phone, tag), "2021:12:31 23:59:59-08:00") << tag;
     EXPECT_EQ(burstTagsOf(phone), QStringList());
     EXPECT_EQ(text(tags.value(dayMovie), "QuickTime:CreateDate"), "2023:05:12 09:00:00");
     EXPECT_EQ(burstTagsOf(tags.value(dayMovie)), QStringList());
