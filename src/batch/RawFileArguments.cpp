@@ -2,6 +2,8 @@
 
 #include "batch/ArgumentText.h"
 
+#include <algorithm>
+
 namespace batch {
 
 namespace {
@@ -26,7 +28,11 @@ bool assignsRawFileTag(const QString& argument) {
 } // namespace
 
 std::optional<RawFileTag> rawFileTagAssignedBy(const QString& argument) {
-    return rawFileTagNamed(tagName(argument));
+    const QString tag = tagName(argument);
+    std::optional<RawFileTag> entry = rawFileTagNamed(tag);
+    if (entry && entry->name.endsWith(u'*'))
+        entry->name = tag; // the maker's block that the argument names
+    return entry;
 }
 
 std::optional<RunArguments> withoutRawFileTags(const RunArguments& run) {
@@ -42,14 +48,14 @@ std::optional<RunArguments> withoutRawFileTags(const RunArguments& run) {
 
 QList<RawFileTag> rawFileTagsAssigned(const RunArguments& run) {
     QList<RawFileTag> assigned;
-    for (const QString& argument : run.ownTagArgs + run.metaArgs)
-        if (const std::optional<RawFileTag> tag = rawFileTagAssignedBy(argument))
+    for (const QString& argument : run.ownTagArgs + run.metaArgs) {
+        const std::optional<RawFileTag> tag = rawFileTagAssignedBy(argument);
+        if (tag && std::none_of(assigned.begin(), assigned.end(), [&](const RawFileTag& known) {
+                return known.name.compare(tag->name, Qt::CaseInsensitive) == 0;
+            }))
             assigned << *tag;
-    QList<RawFileTag> inListOrder;
-    for (const RawFileTag& tag : rawFileTags())
-        if (assigned.contains(tag))
-            inListOrder << tag;
-    return inListOrder;
+    }
+    return assigned;
 }
 
 } // namespace batch

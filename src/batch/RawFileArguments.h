@@ -11,7 +11,8 @@
 namespace batch {
 
 // The tag of that list that an argument assigns: in any group and letter case, with any of the
-// assignment operators ("-make=", "-EXIF:Model+=", "-XMP-tiff:Make-=", "-IFD0:MAKE#=").
+// assignment operators ("-make=", "-EXIF:Model+=", "-XMP-tiff:Make-=", "-IFD0:MAKE#="). Named as the
+// list names it, or as the argument does where the list stands for many tags ("MakerNoteNikon").
 std::optional<RawFileTag> rawFileTagAssignedBy(const QString& argument);
 
 // The run's groups for a camera maker's raw file: without the own-tag rows and the Camera page's
@@ -19,7 +20,7 @@ std::optional<RawFileTag> rawFileTagAssignedBy(const QString& argument);
 // when the run assigns none, so that the run's groups stay as they are.
 std::optional<RunArguments> withoutRawFileTags(const RunArguments& run);
 
-// The entries of the list whose tags the run assigns, each once, in the list's order.
+// The tags of the list that the run assigns, each once, in the order of the run's arguments.
 QList<RawFileTag> rawFileTagsAssigned(const RunArguments& run);
 
 } // namespace batch

@@ -16,7 +16,7 @@ namespace batch {
 struct RawFileKeeps {
     // A removal of tags leaves the file as it was.
     bool passedOver = false;
-    // The tags of the list that the run asked to write and the file keeps, in the list's order.
+    // The tags of the list that the run asked to write and the file keeps.
     QList<RawFileTag> heldBack;
     // The groups that the file gets.
     RunArguments run;

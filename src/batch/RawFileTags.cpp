@@ -13,15 +13,46 @@ bool standsFor(const RawFileTag& entry, const QString& tagName) {
 } // namespace
 
 const QList<RawFileTag>& rawFileTags() {
+    const auto tag = [](const char* name, const char* reason) {
+        return RawFileTag{QString::fromLatin1(name), QString::fromLatin1(reason)};
+    };
     static const QList<RawFileTag> tags{
-        {QStringLiteral("Make"), QStringLiteral("names the camera")},
-        {QStringLiteral("Model"), QStringLiteral("names the camera")},
-        {QStringLiteral("Software"),
-         QStringLiteral("a raw converter's name there marks a converted picture")},
-        {QStringLiteral("DNGVersion"), QStringLiteral("marks a DNG")},
-        {QStringLiteral("DNGBackwardVersion"), QStringLiteral("marks a DNG")},
-        {QStringLiteral("CFAPattern"), QStringLiteral("the sensor's colour pattern")},
-        {QStringLiteral("CFAPattern2"), QStringLiteral("the sensor's colour pattern")},
+        // The camera: raw converters choose the decoder by it, ExifTool the maker notes' format.
+        tag("Make", "names the camera"),
+        tag("Model", "names the camera"),
+        tag("CanonModelID", "names the camera to LibRaw"),
+        tag("PanasonicRawVersion", "the raw format's version"),
+        // What the file is: a raw converter's name marks a converted picture, a DNG version a DNG.
+        tag("Software", "a raw converter's name there marks a converted picture"),
+        tag("ProcessingSoftware", "read as Software"),
+        tag("DNGVersion", "marks a DNG"),
+        tag("DNGBackwardVersion", "marks a DNG"),
+        // The raw picture's structure and colour filter.
+        tag("ImageWidth", "the picture's size"),
+        tag("ImageHeight", "the picture's size"),
+        tag("ActiveArea", "the picture's area"),
+        tag("BitsPerSample", "the raw picture's layout"),
+        tag("Compression", "the raw picture's layout"),
+        tag("SamplesPerPixel", "the raw picture's layout"),
+        tag("PhotometricInterpretation", "the raw picture's layout"),
+        tag("CFAPattern", "the sensor's colour pattern"),
+        tag("CFAPattern2", "the sensor's colour pattern"),
+        tag("CFARepeatPatternDim", "the sensor's colour pattern"),
+        // How the raw values become light.
+        tag("LinearizationTable", "the raw values' curve"),
+        tag("NEFLinearizationTable", "the raw values' curve"),
+        tag("BlackLevel", "the raw values' black level"),
+        tag("BlackLevelDeltaH", "the raw values' black level"),
+        tag("BlackLevelDeltaV", "the raw values' black level"),
+        tag("WhiteLevel", "the raw values' white level"),
+        // The maker's own blocks: written anew, they cannot be put back.
+        tag("MakerNote*", "the maker's notes"),
+        tag("NikonCaptureData", "the maker's data"),
+        tag("DNGPrivateData", "read as the maker's data"),
+        // The embedded pictures that previews show.
+        tag("ThumbnailImage", "an embedded picture"),
+        tag("PreviewImage", "an embedded picture"),
+        tag("JpgFromRaw", "an embedded picture"),
     };
     return tags;
 }

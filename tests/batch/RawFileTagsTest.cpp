@@ -39,12 +39,38 @@ struct Row {
     const char* value;
 };
 
-// A row for each tag that a maker's raw file keeps, with a value that, written as it stands, leaves at
-// least one of the raw files here undecodable or read otherwise (each measured with dcraw and
-// raw-identify).
+// A row for each tag that a maker's raw file keeps, with a value that, written as it stands, leaves one
+// of the raw files here or a real camera's file undecodable, read as another camera's or otherwise, or
+// its preview broken (each measured with dcraw and raw-identify).
 const Row kKeptRows[] = {
-    {"Software", "Adobe Lightroom Classic"},   {"DNGVersion", "1.4.0.0"},  {"DNGBackwardVersion", "1.1.0.0"},
-    {"CFAPattern", "[Blue,Green][Green,Red]"}, {"CFAPattern2", "2 1 1 0"},
+    {"CanonModelID", "EOS 5D Mark II"},
+    {"PanasonicRawVersion", "0100"},
+    {"Software", "Adobe Lightroom Classic"},
+    {"ProcessingSoftware", "dcraw"},
+    {"DNGVersion", "1.4.0.0"},
+    {"DNGBackwardVersion", "1.1.0.0"},
+    {"ImageWidth", "50"},
+    {"ImageHeight", "50"},
+    {"ActiveArea", "0 0 32 32"},
+    {"BitsPerSample", "8"},
+    {"Compression", "JPEG"},
+    {"SamplesPerPixel", "3"},
+    {"PhotometricInterpretation", "RGB"},
+    {"CFAPattern", "[Blue,Green][Green,Red]"},
+    {"CFAPattern2", "2 1 1 0"},
+    {"CFARepeatPatternDim", "6 6"},
+    {"LinearizationTable", "1 2 3 4"},
+    {"NEFLinearizationTable", "1 2 3 4"},
+    {"BlackLevel", "100"},
+    {"BlackLevelDeltaH", "100"},
+    {"BlackLevelDeltaV", "100"},
+    {"WhiteLevel", "100"},
+    {"MakerNoteNikon", "x"},
+    {"NikonCaptureData", "x"},
+    {"DNGPrivateData", "100"},
+    {"ThumbnailImage", "x"},
+    {"PreviewImage", "x"},
+    {"JpgFromRaw", "x"},
 };
 
 // Rows that raw files get as any file: a description, a rating and the white balance as shot.
@@ -171,6 +197,20 @@ class RawFileTagRows : public OpenedWindowTest {
         return lines;
     }
 
+    // Copies of the files into a folder of KESTROLA_SCREENSHOT_DIR, when it names one, for a person to
+    // read with the raw tools.
+    static void keepForAPerson(const QStringList& files, const QString& stage) {
+        const QString pictures = qEnvironmentVariable("KESTROLA_SCREENSHOT_DIR");
+        if (pictures.isEmpty())
+            return;
+        const QDir kept(pictures + "/raw-file-rows/" + stage);
+        ASSERT_TRUE(QDir().mkpath(kept.path()));
+        for (const QString& file : files) {
+            QFile::remove(kept.filePath(QFileInfo(file).fileName()));
+            EXPECT_TRUE(QFile::copy(file, kept.filePath(QFileInfo(file).fileName()))) << file.toStdString();
+        }
+    }
+
     // The rows' assignments as ExifTool's write command of a run holds them.
     template <typename Rows> static QStringList assignments(const Rows& rows) {
         QStringList arguments;
@@ -198,23 +238,28 @@ TEST_F(RawFileTagRows, ARawFileKeepsTheTagsRawConvertersReadItByAndGetsTheOtherR
 
     // The fixtures show what the rows do to each raw file when ExifTool writes them as they stand.
     QList<QStringList> spoiling;
+    QStringList spoiledCopies;
     for (const QString& raw : raws) {
-        const QString copy = folder() + "/spoiled " + QFileInfo(raw).fileName();
-        ASSERT_TRUE(QFile::copy(raw, copy));
+        spoiledCopies << folder() + "/spoiled " + QFileInfo(raw).fileName();
+        ASSERT_TRUE(QFile::copy(raw, spoiledCopies.last()));
         spoiling << QStringList{"-m", "-wm", "wcg", "-overwrite_original"} + assignments(kKeptRows) +
-                        QStringList{copy};
+                        QStringList{spoiledCopies.last()};
     }
     ASSERT_TRUE(exiftool_readback::runCommands(spoiling));
     for (const QStringList& command : spoiling)
         EXPECT_NE(raw_readings::read(command.last()), before.value(raws[spoiling.indexOf(command)]))
             << command.last().toStdString();
 
-    listFiles(raws + QStringList{jpeg, dng});
+    const QStringList files = raws + QStringList{jpeg, dng};
+    keepForAPerson(files + spoiledCopies, "before");
+    listFiles(files);
     window->CheckBoxOverwrite->setChecked(true);
     typeValues(kKeptRows);
     typeValues(kWrittenRows);
 
     pressProcess();
+
+    keepForAPerson(files + QStringList{batch::RunLog::path()}, "after");
 
     const QHash<QString, QJsonObject> tags =
         exiftool_readback::readTagsOfFiles(raws + QStringList{jpeg, dng}, {"-n"});
