@@ -20,8 +20,6 @@ struct RawFileKeeps {
     QList<RawFileTag> heldBack;
     // The groups that the file gets.
     RunArguments run;
-
-    bool keepsAnything() const { return passedOver || !heldBack.isEmpty(); }
 };
 
 RawFileKeeps rawFileKeeps(const QString& entry, RemovalChoice removal, const RunArguments& run);

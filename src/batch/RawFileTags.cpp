@@ -1,5 +1,7 @@
 #include "batch/RawFileTags.h"
 
+#include <QList>
+
 namespace batch {
 
 namespace {
@@ -10,8 +12,7 @@ bool standsFor(const RawFileTag& entry, const QString& tagName) {
     return tagName.compare(entry.name, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
+// Every such tag.
 const QList<RawFileTag>& rawFileTags() {
     const auto tag = [](const char* name, const char* reason) {
         return RawFileTag{QString::fromLatin1(name), QString::fromLatin1(reason)};
@@ -56,6 +57,8 @@ const QList<RawFileTag>& rawFileTags() {
     };
     return tags;
 }
+
+} // namespace
 
 std::optional<RawFileTag> rawFileTagNamed(const QString& tagName) {
     for (const RawFileTag& entry : rawFileTags())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -16,12 +15,7 @@ struct RawFileTag {
     QString name;
     // Why a raw file keeps it, in a few words.
     QString reason;
-
-    bool operator==(const RawFileTag&) const = default;
 };
-
-// Every such tag, Make and Model first.
-const QList<RawFileTag>& rawFileTags();
 
 // The entry of the list that stands for the tag name, in any letter case.
 std::optional<RawFileTag> rawFileTagNamed(const QString& tagName);

@@ -32,7 +32,7 @@ QString otherTagsNote(OtherTags others) {
     return QStringLiteral("no other tag was asked for, so ExifTool does not run for it.");
 }
 
-// "Software (names a raw converter), DNGVersion (marks a DNG)"
+// "ProcessingSoftware (read as Software), DNGVersion (marks a DNG)"
 QString tagsWithReasons(const QList<RawFileTag>& tags) {
     QStringList named;
     for (const RawFileTag& tag : tags)

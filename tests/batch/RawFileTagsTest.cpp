@@ -54,7 +54,7 @@ const Row kKeptRows[] = {
     {"ActiveArea", "0 0 32 32"},
     {"BitsPerSample", "8"},
     {"Compression", "JPEG"},
-    {"SamplesPerPixel", "3"},
+    {"SamplesPerPixel", "1"},
     {"PhotometricInterpretation", "RGB"},
     {"CFAPattern", "[Blue,Green][Green,Red]"},
     {"CFAPattern2", "2 1 1 0"},
