@@ -71,6 +71,8 @@ class BatchRun {
     FileTimesBeforeRun m_timesBefore;
 
   private:
+    // A fixed shift that would take a listed file's date out of the years 1 to 9999 adds a problem.
+    void checkShiftedYears(QString& checkMessages);
     // The message of a run stopped by its log, to be shown once the run has cleaned up.
     std::optional<QString> runSteps();
     QString checkFields();

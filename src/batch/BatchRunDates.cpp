@@ -7,10 +7,12 @@
 #include "batch/ListedFile.h"
 #include "batch/LocalDates.h"
 #include "batch/MovieHeaderReader.h"
+#include "batch/ShiftYearsCheck.h"
 #include "batch/TagDump.h"
 #include "platform/EventYield.h"
 #include "platform/FileTimes.h"
 #include "platform/Shell.h"
+#include "texts/FileTypeRegistry.h"
 
 #include <QFileInfo>
 
@@ -66,11 +68,24 @@ bool setTagFileDate(const QString& entry, const std::optional<QDateTime>& date,
 void BatchRun::checkDateFields(QString& checkMessages) {
     m_dates.check(m_form, checkMessages);
     m_dates.checkListedFiles(m_form, m_host.files(), checkMessages);
+    checkShiftedYears(checkMessages);
     // Showing the tidied fields lets the window work out its date mode again; a shift the run
     // built takes its place afterwards.
     m_view.showTidiedDateFields(m_form);
     if (const std::optional<qint64> shift = m_dates.fixedShift())
         m_host.setFixedShift(*shift);
+}
+
+void BatchRun::checkShiftedYears(QString& checkMessages) {
+    if (!checkMessages.isEmpty() || m_form.removeData != RemovalChoice::None || !m_dates.fixedShift())
+        return;
+    QList<ShiftedFile> files;
+    for (const QString& path : listedRegularFiles(m_host.files().size()))
+        files << ShiftedFile{
+            path, m_dates.shiftArguments(m_form, isMovieType(FileTypeRegistry::TypeNameOf(path).toLower()))};
+    platform::Shell readShell;
+    readShell.setPaintsWhileWaiting(true);
+    batch::checkShiftedYears(m_form.pathToExiftool, readShell, files, checkMessages);
 }
 
 void BatchRun::takeFileDate(qsizetype index, const QString& entry, platform::Shell& shell,

@@ -50,6 +50,10 @@ class DateSteps {
     // The entry at the list index names the file of the earlier entry, which the run wrote already.
     void noteSameFile(qsizetype index, qsizetype earlier);
 
+    // The date arguments that the run's fixed shift gives every file of its kind; none when the run
+    // shifts no date.
+    QStringList shiftArguments(const BatchForm& form, bool movie) const;
+
     // The fixed shift in seconds that the run built, if it built one.
     std::optional<qint64> fixedShift() const { return m_dates.fixedShift; }
     // The date tags that the run shifted in the file at the list index (lower-cased).

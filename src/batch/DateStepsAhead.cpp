@@ -48,4 +48,10 @@ qint64 DateSteps::largestBurstNumber(const BatchForm& form, const QStringList& f
     return largest;
 }
 
+QStringList DateSteps::shiftArguments(const BatchForm& form, bool movie) const {
+    if (!m_dates.fixedShift || m_dates.dateText.isEmpty())
+        return {};
+    return shiftDateArguments(m_dates.dateText, m_dates.isStatic, form.CheckBoxCreateDate, movie);
+}
+
 } // namespace batch

@@ -86,13 +86,8 @@ class NameBurstAndYearRuns : public windowtest::OpenedWindowTest {
             }
     }
 
-    void listFiles(const QStringList& files) {
-        app.theFiles = files;
-        window->showFileList();
-    }
-    void clickProcess() {
-        QTest::mouseClick(window->Toolbar11->widgetForAction(window->Toolbar11->tbProcess), Qt::LeftButton);
-    }
+    void listFiles(const QStringList& files) { windowtest::listFiles(app, *window, files); }
+    void clickProcess() { windowtest::clickProcess(*window); }
     void process(const QStringList& files) {
         listFiles(files);
         clickProcess();

@@ -440,10 +440,18 @@ void readyForPlainRun(App& app, Window1& window) {
     window.EditOwnTags->clear();
 }
 
-void processKeywords(App& app, Window1& window, const QStringList& files, const QString& typed,
-                     ::RadioButton* choice) {
+void listFiles(App& app, Window1& window, const QStringList& files) {
     app.theFiles = files;
     window.showFileList();
+}
+
+void clickProcess(Window1& window) {
+    QTest::mouseClick(window.Toolbar11->widgetForAction(window.Toolbar11->tbProcess), Qt::LeftButton);
+}
+
+void processKeywords(App& app, Window1& window, const QStringList& files, const QString& typed,
+                     ::RadioButton* choice) {
+    listFiles(app, window, files);
     window.TabPanel1->setCurrentIndex(2);
     window.EditKeyword->clear();
     window.EditKeyword->setFocus();
@@ -451,7 +459,7 @@ void processKeywords(App& app, Window1& window, const QStringList& files, const 
     leave(window.EditKeyword);
     QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
     ASSERT_TRUE(choice->isChecked());
-    QTest::mouseClick(window.Toolbar11->widgetForAction(window.Toolbar11->tbProcess), Qt::LeftButton);
+    clickProcess(window);
     ASSERT_EQ(window.ProcInfo->text(),
               QStringLiteral("Processing finished. %1 file(s) processed.").arg(files.size()));
 }

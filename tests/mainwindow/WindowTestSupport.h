@@ -84,6 +84,10 @@ void readyForPlainRun(App& app, Window1& window);
 // button (Replace or Append) and presses Process; the run ends with every file processed.
 void processKeywords(App& app, Window1& window, const QStringList& files, const QString& typed,
                      ::RadioButton* choice);
+// The files listed in the window, as a drop lists them.
+void listFiles(App& app, Window1& window, const QStringList& files);
+// The user clicks Process on the toolbar.
+void clickProcess(Window1& window);
 // Closes the window at a test's end, so that the next test opens a window of its own.
 void closeForTheNextTest(Window1& window);
 

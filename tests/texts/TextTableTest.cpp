@@ -112,7 +112,7 @@ TEST(TextTable, TheTableHoldsEveryTextOnceWithItsGetterNameAsKey) {
 #define KST_TEXT(name, english) keys.append(QStringLiteral("App." #name));
 #include "texts/TextTable.inc"
 #undef KST_TEXT
-    EXPECT_EQ(keys.size(), 171);
+    EXPECT_EQ(keys.size(), 173);
     EXPECT_EQ(keys.removeDuplicates(), 0);
     for (const QString& key : keys)
         EXPECT_TRUE(key.startsWith(QStringLiteral("App.lt"))) << key.toStdString();
