@@ -7,6 +7,7 @@
 #include "mainwindow/WindowTestSupport.h"
 #include "platform/ModalSeam.h"
 #include "support/ExiftoolReadBack.h"
+#include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/UserInput.h"
 #include "texts/MediaFileTypes.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,4 +225,49 @@ TEST_F(ShiftYearsRuns, AShiftToTheEdgesOfTheYears1To9999IsWritten) {
     EXPECT_TRUE(ModalSeam::showings().isEmpty());
     EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed.");
     EXPECT_EQ(text(readTags(early[0]), "ExifIFD:DateTimeOriginal"), "0001:01:01 00:00:00");
+}
+
+// A shift run whose dates all stay inside the years reads the dates of all its files in one ExifTool
+// run before its writes, and writes each file as before; a run that sets new dates reads nothing more.
+TEST_F(ShiftYearsRuns, AShiftRunReadsItsFilesDatesInOneExiftoolRun) {
+    const QString commands = test.environment.folder(QStringLiteral("tools")) + QStringLiteral("/commands");
+    const QString noting = test.environment.folder(QStringLiteral("tools")) + QStringLiteral("/exiftool");
+    ASSERT_TRUE(fake_tools::writeScript(noting, "printf '%s\\n' \"$*\" >> '" + commands.toUtf8() +
+                                                    "'\nexec /usr/bin/exiftool \"$@\"\n"));
+    app.pathToExiftool = noting;
+    const QString dated = QStringLiteral("-DateTimeOriginal=2024:05:12 10:00:00");
+    const QStringList files =
+        made("counted", {{"1.jpg", {dated}}, {"2.jpg", {dated}}, {"3.jpg", {dated}}, {"clip.mp4", {}}});
+    const auto runsOf = [&commands] {
+        QFile file(commands);
+        const QStringList lines = file.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                      : QStringList();
+        QFile::remove(commands);
+        return lines;
+    };
+    typeShift({"", "1"}, true);
+    ModalSeam::reset();
+
+    process(files);
+
+    EXPECT_TRUE(ModalSeam::showings().isEmpty());
+    const QStringList shiftRuns = runsOf();
+    // The read, the four writes and the movie's header read, which a shift run has made before.
+    ASSERT_EQ(shiftRuns.size(), 6) << shiftRuns.join(u'\n').toStdString();
+    EXPECT_TRUE(shiftRuns[0].contains(QStringLiteral("-G0:1")) && shiftRuns[0].endsWith(files.join(u' ')))
+        << shiftRuns[0].toStdString();
+    EXPECT_EQ(text(readTags(files[2]), "ExifIFD:DateTimeOriginal"), "2024:05:12 11:00:00");
+
+    typeShift({}, true);
+    typeText(window->EditYear, "2024"); // a new date for every file
+    typeText(window->EditMonth, "5");
+    typeText(window->EditDay, "12");
+    typeText(window->EditHour, "9");
+
+    process(files);
+
+    const QStringList setRuns = runsOf();
+    EXPECT_EQ(setRuns.size(), 4) << setRuns.join(u'\n').toStdString();
+    EXPECT_EQ(text(readTags(files[2]), "ExifIFD:DateTimeOriginal"), "2024:05:12 09:00:00");
 }
