@@ -41,7 +41,8 @@ class DateSteps {
                       FileArguments& file);
 
     // The file's date and burst arguments (not in removal mode), with the moment that they set its
-    // dates to.
+    // dates to. Called after takeFileDate for the same file, which notes whether its source gave it a
+    // date at all.
     void addArguments(const BatchForm& form, bool movie, FileArguments& file);
 
     // The file at the list index was written with these date arguments, which set its dates to the
