@@ -512,8 +512,9 @@ TEST_F(BatchDates, ACameraRawFileThatKeptItsMakeAndModelIsRenamedAndGetsItsFileD
     EXPECT_EQ(tags.value("IFD0:Make"), "FUJIFILM");
     EXPECT_EQ(tags.value("ExifIFD:DateTimeOriginal"), "2023:05:12 14:30:22");
     EXPECT_EQ(modified(renamed), "2023-05-12 14:30:22");
-    EXPECT_EQ(window->ProcInfo->text(), "Processing finished. 1 file(s) processed. 1 of them kept what a camera "
-                                        "raw file must keep; see the log: ~/.config/kst.log");
+    EXPECT_EQ(window->ProcInfo->text(),
+              "Processing finished. 1 file(s) processed. 1 of them kept what a camera "
+              "raw file must keep; see the log: ~/.config/kst.log");
 }
 
 TEST_F(BatchDates, FileDatesWithoutAShiftAndNoCreationDateCounted) {
