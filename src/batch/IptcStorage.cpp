@@ -1,11 +1,11 @@
 #include "batch/IptcStorage.h"
 
+#include "batch/ExiftoolJsonRead.h"
 #include "batch/ListedFile.h"
 #include "batch/WindowsLatin.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -139,7 +139,7 @@ QStringList IptcStorageReader::filesToReadWith(const QString& file) const {
     const bool readToTheEnd = iptcMayFollowImageData(file);
     QStringList files{file};
     for (qsizetype index = m_expected.indexOf(file) + 1;
-         index > 0 && index < m_expected.size() && files.size() < kFilesPerRead; ++index) {
+         index > 0 && index < m_expected.size() && files.size() < kFilesPerExiftoolRead; ++index) {
         const QString& next = m_expected[index];
         if (!m_known.contains(next) && !files.contains(next) &&
             iptcMayFollowImageData(next) == readToTheEnd && !takenByAnotherKind(next))
@@ -158,15 +158,9 @@ void IptcStorageReader::read(const QStringList& files) {
     // A preview picture is no text and may be large.
     arguments << QStringLiteral("-IPTC:all") << QStringLiteral("--IPTC:ObjectPreviewData")
               << QStringLiteral("-XMP-dc:Subject") << files;
-    // Only the standard output is the JSON; the caller's setting is given back.
-    const bool merged = m_shell.mergesErrorOutput();
-    m_shell.setMergeErrorOutput(false);
-    m_shell.execute(m_exiftool, arguments);
-    m_shell.setMergeErrorOutput(merged);
-    for (const QJsonValue& entry : QJsonDocument::fromJson(m_shell.result().toUtf8()).array()) {
-        const QJsonObject tags = entry.toObject();
-        m_known.insert(tags.value(QStringLiteral("SourceFile")).toString(), storedIptcOf(tags));
-    }
+    const QHash<QString, QJsonObject> read = readJsonOfFiles(m_shell, m_exiftool, arguments);
+    for (auto tags = read.begin(); tags != read.end(); ++tags)
+        m_known.insert(tags.key(), storedIptcOf(tags.value()));
     // A file ExifTool could not read is not asked again; the others are read with their own turn.
     if (!m_known.contains(files.first()))
         m_known.insert(files.first(), StoredIptc{});

@@ -48,8 +48,6 @@ bool iptcMayFollowImageData(const QString& path);
 // device has replaced), so a run of many files pays for few reads.
 class IptcStorageReader {
   public:
-    static constexpr qsizetype kFilesPerRead = 100;
-
     // exiftool: the stored path, possibly in double quotes.
     IptcStorageReader(const QString& exiftool, platform::Shell& shell);
 

@@ -1,12 +1,9 @@
 #include "batch/MovieHeaderReader.h"
 
 #include "batch/ExiftoolCommand.h"
+#include "batch/ExiftoolJsonRead.h"
 #include "batch/MovieHeaderDates.h"
 #include "texts/FileTypeRegistry.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace batch {
 
@@ -32,7 +29,7 @@ std::optional<QString> MovieHeaderReader::dateLeavingRange(const QString& movie,
 void MovieHeaderReader::readFrom(const QString& movie) {
     QStringList movies{movie};
     for (qsizetype index = m_expected.indexOf(movie) + 1;
-         index > 0 && index < m_expected.size() && movies.size() < kFilesPerRead; ++index)
+         index > 0 && index < m_expected.size() && movies.size() < kFilesPerExiftoolRead; ++index)
         if (!m_headerDates.contains(m_expected[index]) && !movies.contains(m_expected[index]))
             movies << m_expected[index];
     const QStringList arguments{QStringLiteral("-j"),
@@ -46,20 +43,14 @@ void MovieHeaderReader::readFrom(const QString& movie) {
                                 QStringLiteral("-TrackModifyDate"),
                                 QStringLiteral("-MediaCreateDate"),
                                 QStringLiteral("-MediaModifyDate")};
-    // Only the standard output is the JSON; the caller's setting is given back.
-    const bool merged = m_shell.mergesErrorOutput();
-    m_shell.setMergeErrorOutput(false);
-    m_shell.execute(m_exiftool, arguments + movies);
-    m_shell.setMergeErrorOutput(merged);
-    for (const QString& read : movies)
-        m_headerDates.insert(read, {}); // a movie ExifTool could not read is not asked again
-    for (const QJsonValue& entry : QJsonDocument::fromJson(m_shell.result().toUtf8()).array()) {
-        QJsonObject tags = entry.toObject();
-        const QString file = tags.take(QStringLiteral("SourceFile")).toString();
+    const QHash<QString, QJsonObject> read = readJsonOfFiles(m_shell, m_exiftool, arguments + movies);
+    for (const QString& file : movies)
+        m_headerDates.insert(file, {}); // a movie ExifTool could not read is not asked again
+    for (auto tags = read.begin(); tags != read.end(); ++tags) {
         QStringList dates;
-        for (const QJsonValue& date : tags)
+        for (const QJsonValue& date : tags.value())
             dates << date.toString();
-        m_headerDates.insert(file, dates);
+        m_headerDates.insert(tags.key(), dates);
     }
 }
 

@@ -14,8 +14,6 @@ namespace batch {
 // read together with the next expected ones, up to 100 in one ExifTool run.
 class MovieHeaderReader {
   public:
-    static constexpr qsizetype kFilesPerRead = 100;
-
     // exiftool: the stored path, possibly in double quotes.
     MovieHeaderReader(const QString& exiftool, platform::Shell& shell);
 

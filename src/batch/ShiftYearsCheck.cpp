@@ -1,19 +1,17 @@
 #include "batch/ShiftYearsCheck.h"
 
+#include "batch/ExiftoolJsonRead.h"
 #include "batch/ShiftYears.h"
 #include "texts/AppTexts.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace batch {
 
 namespace {
 
-constexpr qsizetype kFilesPerRead = 100;
 // The files named one by one; a message over thousands of files stays readable.
 constexpr qsizetype kFilesNamed = 5;
 
@@ -22,17 +20,7 @@ QHash<QString, QJsonObject> readDates(const QString& exiftool, platform::Shell& 
                                       const QStringList& paths, const QStringList& tags) {
     const QStringList arguments{QStringLiteral("-j"), QStringLiteral("-G0:1"), QStringLiteral("-a"),
                                 QStringLiteral("-api"), QStringLiteral("largefilesupport=1")};
-    // Only the standard output is the JSON; the caller's setting is given back.
-    const bool merged = shell.mergesErrorOutput();
-    shell.setMergeErrorOutput(false);
-    shell.execute(exiftool, arguments + tags + paths);
-    shell.setMergeErrorOutput(merged);
-    QHash<QString, QJsonObject> read;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(shell.result().toUtf8()).array()) {
-        QJsonObject fileTags = entry.toObject();
-        read.insert(fileTags.take(QStringLiteral("SourceFile")).toString(), fileTags);
-    }
-    return read;
+    return readJsonOfFiles(shell, exiftool, arguments + tags + paths);
 }
 
 // The problem line of each file of the group whose shifted date leaves the years 1 to 9999.
@@ -64,8 +52,8 @@ QStringList linesOfGroup(const QString& exiftool, platform::Shell& shell, const 
 void checkShiftedYears(const QString& exiftool, platform::Shell& shell, const QList<ShiftedFile>& files,
                        QString& messages) {
     QStringList lines;
-    for (qsizetype first = 0; first < files.size(); first += kFilesPerRead)
-        lines << linesOfGroup(exiftool, shell, files.mid(first, kFilesPerRead));
+    for (qsizetype first = 0; first < files.size(); first += kFilesPerExiftoolRead)
+        lines << linesOfGroup(exiftool, shell, files.mid(first, kFilesPerExiftoolRead));
     for (const QString& line : lines.mid(0, kFilesNamed))
         messages += line + u'\r';
     if (lines.size() > kFilesNamed)
