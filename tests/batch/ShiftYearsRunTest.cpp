@@ -10,6 +10,7 @@
 #include "support/FakeTools.h"
 #include "support/MediaFixtures.h"
 #include "support/UserInput.h"
+#include "support/WholeMessage.h"
 #include "texts/MediaFileTypes.h"
 
 #include <QCheckBox>
@@ -116,6 +117,9 @@ QByteArray fingerprints(const QStringList& files) {
 TEST_F(ShiftYearsRuns, AShiftTakingADateOutOfTheYears1To9999StopsTheRunBeforeAnyWrite) {
     const QString last = QStringLiteral("-DateTimeOriginal=9999:12:31 23:59:59");
     const QString inside = QStringLiteral("-DateTimeOriginal=2024:05:12 10:00:00");
+    const QString longName =
+        QStringLiteral("holiday on the coast with_the_whole_family_and_the_neighbours_dog_").repeated(3) +
+        QStringLiteral("picture 1.jpg");
     struct Case {
         const char* name;
         QList<std::pair<QString, QStringList>> files;
@@ -156,6 +160,11 @@ TEST_F(ShiftYearsRuns, AShiftTakingADateOutOfTheYears1To9999StopsTheRunBeforeAny
          {"", "1"},
          true,
          {"iptc.jpg Composite:DateTimeCreated 10000:01:01 00:30:00"}},
+        {"a long file name",
+         {{longName, {last}}},
+         {"", "", "", "1"},
+         false,
+         {longName + " ExifIFD:DateTimeOriginal 10000:01:01 00:00:00"}},
         {"seven of eight files",
          {{"f1.jpg", {last}},
           {"f2.jpg", {last}},
@@ -181,11 +190,16 @@ TEST_F(ShiftYearsRuns, AShiftTakingADateOutOfTheYears1To9999StopsTheRunBeforeAny
         listFiles(files);
         const QString shown = window->ProcInfo->text();
         ModalSeam::reset();
-        ModalSeam::queueAnswer(ModalSeam::pressButton(QStringLiteral("PushButton1")));
+        QString hidden = QStringLiteral("not shown");
+        ModalSeam::queueAnswer([&hidden](QDialog* dialog) {
+            hidden = hiddenPartOfMessage(dialog);
+            ModalSeam::pressButton(QStringLiteral("PushButton1"))(dialog);
+        });
 
         clickProcess();
 
         EXPECT_EQ(ModalSeam::showings().size(), 1);
+        EXPECT_EQ(hidden, QString());
         const QString message = ModalSeam::showings().value(0).text;
         for (const QString& line : c.lines)
             EXPECT_TRUE(message.contains(kRefused + line + u'\n')) << message.toStdString();
