@@ -32,6 +32,11 @@ const QList<RawFileTag>& rawFileTags() {
         tag("ImageWidth", "the picture's size"),
         tag("ImageHeight", "the picture's size"),
         tag("ActiveArea", "the picture's area"),
+        // Panasonic's raw area; ExifTool writes a bare name there rather than into XMP.
+        tag("CropTop", "the picture's area"),
+        tag("CropLeft", "the picture's area"),
+        tag("CropBottom", "the picture's area"),
+        tag("CropRight", "the picture's area"),
         tag("BitsPerSample", "the raw picture's layout"),
         tag("Compression", "the raw picture's layout"),
         tag("SamplesPerPixel", "the raw picture's layout"),
